@@ -13,5 +13,10 @@ constexpr int TEXTE_SAISI_MAX = 255;
 // A whole number from 100 up or down; `pas` is not read.
 int relever_nombre(const char* enonce, const char* nom, int pas);
 
+// Appends a typed character to a text field when it is printable and the
+// text is shorter than TEXTE_SAISI_MAX; false when refused.
+bool imprimable(Uint16 c);
+bool ajouter_caractere(P_char& texte, Uint16 c);
+
 // One key of the number prompt applied to `nombre`; true on Return.
 bool saisir_chiffre(int& nombre, SDLKey touche, Uint16 caractere);
