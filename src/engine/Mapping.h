@@ -185,8 +185,12 @@ inline Sint16 borne16(int v) { return static_cast<Sint16>(v < INT16_MIN ? INT16_
 // A screen point plus the camera, as a world coordinate beside `pres`, a world
 // place surely near it. The camera wraps with the world's coordinates, so the
 // sum is right only to 65536 near the left and top edges; taken the short way
-// from `pres`, then held at the edge.
-inline Sint16 pres16(int somme, int pres) { return borne16(pres + static_cast<Sint16>(somme - pres)); }
+// from `pres`. Not held: a sight in the void past an edge keeps its true
+// direction, which is what an angle or a distance must be worked out from.
+inline int proche16(int somme, int pres) { return pres + static_cast<Sint16>(somme - pres); }
+
+// The same point, held at the edge: for a place that is stored.
+inline Sint16 pres16(int somme, int pres) { return borne16(proche16(somme, pres)); }
 
 // Every pass and probe asks this of every entry: it stays inline.
 inline bool Mapping::occupe(int32_t i) {
