@@ -27,9 +27,22 @@ void noter(const char* op, int canal, const std::string& n, int v) {
 }
 
 // Said once per file, so a missing sound does not flood stderr.
-void signaler_absent(const char* quoi) {
+void signaler(const char* quoi, const char* raison) {
   static std::set<std::string> deja;
-  if (deja.insert(quoi).second) std::fprintf(stderr, "sound: missing file \"%s\"\n", quoi);
+  if (deja.insert(quoi).second) std::fprintf(stderr, "sound: %s \"%s\"\n", raison, quoi);
+}
+void signaler_absent(const char* quoi) { signaler(quoi, "missing file"); }
+
+// Without a mixer (the recorder, or no sound card) the file is still read as
+// a WAV: a sample that cannot be decoded is null either way, so the shared
+// sounds stand in for it whatever plays them.
+bool decodable(const std::string& chemin) {
+  SDL_AudioSpec format;
+  Uint8* octets = nullptr;
+  Uint32 longueur = 0;
+  if (!SDL_LoadWAV(chemin.c_str(), &format, &octets, &longueur)) return false;
+  SDL_FreeWAV(octets);
+  return true;
 }
 }  // namespace
 
@@ -54,9 +67,15 @@ Echantillon* charger(const char* n) {
     noter("load", -1, n, 0);
     return nullptr;
   }
+  Mix_Chunk* chunk = nullptr;
+  if (!enregistre && pret ? !(chunk = Mix_LoadWAV(chemin.c_str())) : !decodable(chemin)) {
+    signaler(n, "cannot decode");
+    noter("load", -1, n, 0);
+    return nullptr;
+  }
   auto* e = new Echantillon;
   e->nom = n;
-  if (!enregistre && pret) e->chunk = Mix_LoadWAV(chemin.c_str());
+  e->chunk = chunk;
   noter("load", -1, n, 1);
   return e;
 }

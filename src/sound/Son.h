@@ -12,7 +12,7 @@ struct Flux;         // a looping ambience stream
 
 bool initialiser(int frequence, int canaux);  // 128 mixing channels in the game
 void fermer();                                // closes the mixer, if open
-Echantillon* charger(const char* nom);        // null when the file is missing
+Echantillon* charger(const char* nom);        // null when the file is missing or not a sound
 void liberer(Echantillon* e);
 const char* nom(const Echantillon* e);
 

@@ -130,6 +130,27 @@ class Garage : public Banc {
     return n;
   }
 
+  // A weapon's shot and reload sounds and a vehicle's entry sound that are
+  // there but are no sound (empty, or not a WAV): the shared ones play instead.
+  // A weapon and a model no other test arms or boards the hero in, so no
+  // sound cached by an earlier test answers.
+  void sons_abimes_cedent_aux_communs() {
+    general::tirer = AllouerSon("Armes/tir.wav", false);
+    general::Recharger = AllouerSon("Armes/recharger.wav", false);
+    ASSERT_TRUE(general::tirer && general::Recharger);
+    ecrire_fichier("Armes/Abime/Abime.wav", "");
+    ecrire_fichier("Armes/Abime/recharger.wav", "pas un son");
+    std::unique_ptr<Armes> a(new Armes("Abime", 1, 20, 80, 333, 6, 24, 1000, false, 0, 0));
+    EXPECT_EQ(a->tir, general::tirer);
+    EXPECT_EQ(a->recharger, general::Recharger);
+    ecrire_fichier("Vehicules/Aeriens/transport/Entree.wav", "");
+    Vehicule* v = new VehiculeAerien("Vehicules/Aeriens/transport/", Rect(100, 200, 0, 0));
+    Son::effacer_appels();
+    monter(v, hero(100, 300));
+    EXPECT_EQ(v->nb_passager, 1);
+    EXPECT_EQ(nb_joues("Vehicules/default.wav"), 1);
+  }
+
   std::vector<std::unique_ptr<Soldat>> soldats_;
   std::vector<std::unique_ptr<Bloc>> blocs_;
   std::vector<Vehicule*> refuses_;

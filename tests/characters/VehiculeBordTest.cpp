@@ -119,6 +119,8 @@ TEST_F(Bord, TheHeroBoardsTheCameraFollowsAndTheDefaultEntrySoundPlays) {
   EXPECT_EQ(nb_joues("default.wav"), 0);
 }
 
+TEST_F(Bord, SoundsThatCannotBeDecodedGiveWayToTheSharedOnes) { sons_abimes_cedent_aux_communs(); }
+
 TEST_F(Bord, TheHeroLeavesWithTheUseKeyOnlyAfterHalfASecondAndOnce) {
   Soldat* h = hero(100, 300);
   Vehicule* v = new VehiculeAerien(HELICO, Rect(100, 200, 0, 0));

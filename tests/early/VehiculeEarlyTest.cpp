@@ -208,6 +208,8 @@ TEST_F(VehiculeAncien, TheTurretFiresFromUpAndAheadOfItsPivotWithoutRecoilAndThe
   EXPECT_EQ(canon->lieux[0].x, 1000 + l->TramePrincipale.w - 282);
 }
 
+TEST_F(VehiculeAncien, SoundsThatCannotBeDecodedGiveWayToTheSharedOnes) { sons_abimes_cedent_aux_communs(); }
+
 TEST_F(VehiculeAncien, PicturesFollowTheZoomFactor) {
   Vehicule* v = new VehiculeAerien(LOTUS, Rect(300, 200, 0, 0));
   auto dessine_a = [&](double zoom, int dezoom) {

@@ -60,7 +60,7 @@ TEST_F(Caches, MirrorPairIsMadeOnceAndNamedAfterThePicture) {
 }
 
 TEST_F(Caches, SoundsRotateOverChannelsTenTo127) {
-  ecrire_fichier("bip.wav", "RIFF");
+  ecrire_fichier("bip.wav", wav_muet());
   FSOUND_SAMPLE* s = AllouerSon("bip.wav", false);
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(AllouerSon("bip.wav", false), s);

@@ -138,7 +138,7 @@ TEST_F(Monde, ObjectiveQueriesCountLivingTargetsBySide) {
 }
 
 TEST_F(Monde, DamageOfOneOrMorePlaysTheImpactAtTheCameraDistance) {
-  ecrire_fichier("Armes/Impact.wav", "RIFF");
+  ecrire_fichier("Armes/Impact.wav", wav_muet());
   general::Impact = Son::charger("Armes/Impact.wav");
   Bloc* cible = ajouter(0, 0, 10, 10, NUL);
   Bloc* camera = ajouter(1800, 0, 10, 10, NUL);

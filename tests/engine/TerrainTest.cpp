@@ -47,18 +47,6 @@ TEST_F(Terrain, GroundStripCoversTheScreenAtAnyScroll) {
   }
 }
 
-// A short silent 8-bit mono WAV, enough for the mixer to play as music.
-static std::string wav_muet() {
-  auto mot = [](uint32_t v, int n) {
-    std::string b;
-    for (int i = 0; i < n; ++i) b += static_cast<char>((v >> (8 * i)) & 0xFF);
-    return b;
-  };
-  const uint32_t n = 4410;
-  return "RIFF" + mot(36 + n, 4) + "WAVEfmt " + mot(16, 4) + mot(1, 2) + mot(1, 2) + mot(44100, 4) +
-         mot(44100, 4) + mot(1, 2) + mot(8, 2) + "data" + mot(n, 4) + std::string(n, '\x80');
-}
-
 TEST_F(Terrain, AmbienceStreamPlaysAtItsVolumeForTheBackgroundsLifetime) {
   ecrire_png("Fonds/test/1.png", 960, 544, 0xFF404040);
   ecrire_fichier("Fonds/test/Ambiance.wav", wav_muet());

@@ -1,11 +1,19 @@
+#include <unistd.h>
+
+#include <cstdio>
+
 #include "Banc.h"
 #include "sound/Son.h"
 
 using SonTest = Banc;
 
-TEST_F(SonTest, RecorderKeepsCallsAndMissingFilesGiveNull) {
-  ecrire_fichier("Fonds/vent.wav", "RIFF");
+TEST_F(SonTest, RecorderKeepsCallsAndMissingOrDamagedFilesGiveNull) {
+  ecrire_fichier("Fonds/vent.wav", wav_muet());
+  ecrire_fichier("vide.wav", "");
+  ecrire_fichier("abime.wav", wav_muet().substr(0, 30));
   EXPECT_EQ(Son::charger("absent.wav"), nullptr);
+  EXPECT_EQ(Son::charger("vide.wav"), nullptr);
+  EXPECT_EQ(Son::charger("abime.wav"), nullptr);
   Son::Echantillon* e = Son::charger("fonds/VENT.wav");
   ASSERT_NE(e, nullptr);
   Son::effacer_appels();
@@ -33,6 +41,10 @@ TEST(SonReel, PlaysSilentlyOnTheDummyDriver) {
   ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0);
   Son::utiliser_enregistreur(false);
   EXPECT_TRUE(Son::initialiser(44100, 128));
+  char vide[] = "/tmp/son-XXXXXX";
+  ::close(::mkstemp(vide));
+  EXPECT_EQ(Son::charger(vide), nullptr);  // the mixer cannot decode it either
+  std::remove(vide);
   Son::jouer(10, nullptr);
   Son::volume(10, 128);
   Son::arreter(10);

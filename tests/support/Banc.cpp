@@ -133,3 +133,15 @@ long octets_tenus() {
   return static_cast<long>(m.uordblks + m.hblkhd);
 #endif
 }
+
+// A short silent 8-bit mono WAV, enough for the mixer to play as music.
+std::string wav_muet() {
+  auto mot = [](uint32_t v, int n) {
+    std::string b;
+    for (int i = 0; i < n; ++i) b += static_cast<char>((v >> (8 * i)) & 0xFF);
+    return b;
+  };
+  const uint32_t n = 4410;
+  return "RIFF" + mot(36 + n, 4) + "WAVEfmt " + mot(16, 4) + mot(1, 2) + mot(1, 2) + mot(44100, 4) +
+         mot(44100, 4) + mot(1, 2) + mot(8, 2) + "data" + mot(n, 4) + std::string(n, '\x80');
+}

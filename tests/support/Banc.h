@@ -25,6 +25,8 @@ class Banc : public ::testing::Test {
   std::filesystem::path ancien_;
 };
 
+// A short silent 8-bit mono WAV, enough for the mixer to play.
+std::string wav_muet();
 // Reads one pixel of a surface as r, g, b.
 void lire_rgb(SDL_Surface* s, int x, int y, Uint8& r, Uint8& g, Uint8& b);
 // Pushes a key press and its release onto SDL's event queue.

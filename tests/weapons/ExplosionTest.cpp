@@ -124,7 +124,7 @@ TEST_F(Souffle, ObjectsMadeOrRemovedByAStruckObjectDoNotUpsetTheScan) {
 }
 
 TEST_F(Souffle, TheBangIsLoudAtTheCameraAndSilentFarAway) {
-  ecrire_fichier("bang.wav", "RIFF");
+  ecrire_fichier("bang.wav", wav_muet());
   general::explosion = Son::charger("bang.wav");
   Cible* camera = creer<Cible>(1000, 1000, NUL);
   Mapping::centre_scrolling = camera;
