@@ -46,7 +46,12 @@ void Tramer::recevoirdegats(int16_t degats, Mapping* ATK, int16_t Direction, dou
   const int volume = calculer_volume(Mapping::centre_scrolling);
   Jouer_son(general::Impact, volume);
   evenementie.remise_a_zero();
-  if (statut == 0) statut = 3;
+  // A calm guard hit searches the full time from this hit, however long he
+  // had been calm before it.
+  if (statut == 0) {
+    statut = 3;
+    DureeStatut.remise_a_zero();
+  }
 
   // Only a hit that changes what he does starts his frames over: any other
   // would throw a thrown item again, or keep a blow from ever striking.

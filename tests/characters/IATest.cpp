@@ -497,6 +497,25 @@ TEST_F(IA, KnockedDownGuardSearchesFiveSecondsButACloneNeverCalms) {
   EXPECT_EQ(c->statut, 3);
 }
 
+TEST_F(IA, ACalmGuardHitLightlyOrKnockedDownSearchesFiveSecondsFromTheHit) {
+  general::infiltration = 1;
+  recrue("Loin", 0, -5000, 0);
+  for (int degats : {10, 30}) {
+    Eclaireur* g = recrue("Garde" + std::to_string(degats), 1, 0, 0);
+    jouer(g, 6000);  // calm longer than a search lasts
+    ASSERT_EQ(g->statut, 0);
+    g->recevoirdegats(static_cast<int16_t>(degats), nullptr, 0, 0.0, 0);
+    ASSERT_EQ(g->action == ETRE_EJECTE, degats > 20);
+    jouer(g, 10);
+    EXPECT_EQ(g->statut, 3) << degats;
+    g->action = COURIR;  // back on his feet
+    jouer(g, 4990);
+    EXPECT_EQ(g->statut, 3) << degats;
+    jouer(g, 10);
+    EXPECT_EQ(g->statut, 0) << degats;
+  }
+}
+
 TEST_F(IA, DriverMakesForTheNearestFreeVehicleAndBoardsItAlongside) {
   Eclaireur* d = recrue("Chauffeur", 1, 1000, 0, 2);
   ASSERT_EQ(d->classe, CONDUCTEUR);
