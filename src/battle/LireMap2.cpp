@@ -108,10 +108,26 @@ void poser_divers(const std::string& nom, SDL_Rect lieu, Refus& refus) {
   }
 }
 
+// Entries a record takes in the world table: a plain object brings its
+// shadow; a target marks what is there and the start and end points only
+// set a point, so a full map still takes them.
+int entrees_du_monde(const EnregistrementMap& e, const std::string& nom) {
+  switch (e.type) {
+    case CIBLE:
+      return 0;
+    case OBJET:
+      return 2;
+    case DIVERS:
+      return nom == "Debut.png" || nom == "Fin.png" ? 0 : 1;
+    default:
+      return 1;
+  }
+}
+
 void poser(const EnregistrementMap& e, Objet_de_Reference* entree, Refus& refus) {
   SDL_Rect lieu = {position_jeu_x(e.x), position_jeu_y(e.y), 0, 0};
   const char* nom = nom_entree(entree);
-  if (e.type != CIBLE && !place_monde(2 + places_de_la_bataille())) return refus("world");
+  if (const int n = entrees_du_monde(e, nom); n > 0 && !place_monde(n + places_de_la_bataille())) return refus("world");
   switch (e.type) {
     case ENNEMIS:
     case ALLIES: {

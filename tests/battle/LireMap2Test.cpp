@@ -165,6 +165,29 @@ TEST_F(Carte, RecordsBeyondAFullTableAreLeftOutAndSaidSo) {
   EXPECT_EQ(general::effectifs_map[0], 7);
 }
 
+TEST_F(Carte, AMapExactlyFillingTheWorldIsPlayedWholeAndAStartMarkerAfterItStillCounts) {
+  // The battle adds its background, both grounds and the hero after the map.
+  const int place = Mapping::NB_OBJETS - 4;
+  std::vector<Rec> recs(place, Rec{OBJETS_DESTRUCTIBLES, 0, 300, 300});
+  ecrire_fichier("Juste.map", carte(recs));
+  testing::internal::CaptureStderr();
+  ASSERT_TRUE(lire("Juste.map"));
+  std::string erreurs = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(compter(OBJET_DESTRUCTIBLE), place);
+  EXPECT_EQ(erreurs.find("left out"), std::string::npos) << erreurs;
+
+  ReinitialiserMap();
+  recs.push_back({OBJETS_DESTRUCTIBLES, 0, 300, 300});
+  recs.push_back({DIVERS, DEBUT, 1200, 300});  // sets a point, makes nothing
+  ecrire_fichier("Trop.map", carte(recs));
+  testing::internal::CaptureStderr();
+  ASSERT_TRUE(lire("Trop.map"));
+  erreurs = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(compter(OBJET_DESTRUCTIBLE), place);
+  EXPECT_NE(erreurs.find("1 records left out, the world table is full"), std::string::npos) << erreurs;
+  EXPECT_EQ(general::Debut_map.x, 2 * 1200 - 480);
+}
+
 TEST_F(Carte, MissingOrDamagedMapIsReportedAndSettingsOfOlderMapsKeepTheirValues) {
   testing::internal::CaptureStderr();
   general::Choix_perso = 2;
