@@ -1,7 +1,7 @@
 // The earlier build's blood splash: one inert object per hit a soldier
 // takes, its frames counted up to the first gap and noted in "sang.txt";
 // and scripted battles where the hero's shots leave them, and where a blast
-// knocks an enemy down.
+// knocks an enemy down; and how long a calm guard searches after a hit.
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -201,6 +201,28 @@ class BatailleEarly : public Bataille {
 };
 
 }  // namespace
+
+TEST_F(SangSoldat, ACalmGuardHitLightlyOrKnockedDownSearchesFiveSecondsFromTheHit) {
+  Silence silence;
+  general::infiltration = 1;  // and no intruder to see
+  for (int degats : {10, 30}) {
+    Tramer* g = soldat("Garde" + std::to_string(degats), ENNEMI, 1000, 300);
+    auto jouer = [g](int ms) {
+      for (int k = 0; k < ms / 10; ++k) Horloge::avancer(10), g->comportement();
+    };
+    jouer(6000);  // calm longer than a search lasts
+    ASSERT_EQ(g->statut, 0);
+    g->recevoirdegats(static_cast<int16_t>(degats), balle(900, 340, GAUCHE), GAUCHE, 0.0, 1);
+    ASSERT_EQ(g->action == ETRE_EJECTE, degats > 20);
+    jouer(10);
+    EXPECT_EQ(g->statut, 3) << degats;
+    g->action = COURIR;  // back on his feet
+    jouer(4990);
+    EXPECT_EQ(g->statut, 3) << degats;
+    jouer(10);
+    EXPECT_EQ(g->statut, 0) << degats;
+  }
+}
 
 TEST_F(BatailleEarly, TheHerosShotsLeaveOneSplashPerHitTheEnemyTakes) {
   Tramer* e = nullptr;
