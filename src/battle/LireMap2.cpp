@@ -162,12 +162,17 @@ void poser(const EnregistrementMap& e, Objet_de_Reference* entree, Refus& refus)
       break;
     case VEHICULE_TERRESTRE:
     case VEHICULE_AERIEN:
-    case VEHICULE_POLYVALENT:
+    case VEHICULE_POLYVALENT: {
       if (Vehicule::nb_vehicule >= Vehicule::NB_MAX_VEHICULES) return refus("vehicle");
-      if (e.type == VEHICULE_TERRESTRE) new VehiculeTerrestre(P_char(nom), lieu);
-      else if (e.type == VEHICULE_AERIEN) new VehiculeAerien(P_char(nom), lieu);
-      else new VehiculePolyvalent(P_char(nom), lieu);
+      Vehicule* v = nullptr;
+      if (e.type == VEHICULE_TERRESTRE) v = new VehiculeTerrestre(P_char(nom), lieu);
+      else if (e.type == VEHICULE_AERIEN) v = new VehiculeAerien(P_char(nom), lieu);
+      else v = new VehiculePolyvalent(P_char(nom), lieu);
+      // The battle frees the vehicles of its registry: one turned away from
+      // it (its missing model has been said) is freed here.
+      if (v->refuse()) delete v;
       break;
+    }
     case CIBLE:
       // The file holds up to 65535; a target's life holds 32767, and more
       // would wrap to a target already destroyed.

@@ -188,6 +188,20 @@ TEST_F(Carte, AMapExactlyFillingTheWorldIsPlayedWholeAndAStartMarkerAfterItStill
   EXPECT_EQ(general::Debut_map.x, 2 * 1200 - 480);
 }
 
+TEST_F(Carte, AVehicleOfAModelTheGameCannotShowIsLeftOutAndFreed) {
+  const int numero = Reference_Vehicules_Terrestres::disposition.nb_element;
+  ecrire_fichier("Vehicules/Terrestres.txt", "char/");  // a line without its folder
+  LectureVehiculesTerrestres();
+  ecrire_fichier("Char.map", carte({{VEHICULE_TERRESTRE, numero, 300, 300}, {VEHICULE_TERRESTRE, 0, 600, 300}}));
+  testing::internal::CaptureStderr();
+  ASSERT_TRUE(lire("Char.map"));
+  const std::string erreurs = testing::internal::GetCapturedStderr();
+  EXPECT_NE(erreurs.find("\"Vehicules/Terrestres/char/\": unknown model"), std::string::npos) << erreurs;
+  EXPECT_EQ(Vehicule::nb_vehicule, 1);
+  // Nor left in the world, whose end frees only the registry's vehicles.
+  EXPECT_EQ(compter(VEHICULE), 1);
+}
+
 TEST_F(Carte, MissingOrDamagedMapIsReportedAndSettingsOfOlderMapsKeepTheirValues) {
   testing::internal::CaptureStderr();
   general::Choix_perso = 2;
