@@ -8,6 +8,7 @@
 #include "battle/Perso.h"
 #include "editor/NomFichier.h"
 #include "editor/Reference.h"
+#include "engine/Avis.h"
 #include "engine/Constantes.h"
 
 using namespace Fichiers;
@@ -72,6 +73,86 @@ bool encore(FILE* f) {
   return true;
 }
 
+// How far the settings were read: a file may end after the ground name or
+// after the end cut-scene, but a group cut short or bytes left after the
+// weather mean the map was not read whole.
+enum class Reglages { COUPES, ENTIERS, ABIMES };
+
+Reglages lire_reglages(FILE* f) {
+  int32_t v;
+  unsigned char c;
+  // Each field is taken only when it is whole; a shorter file keeps the
+  // current values of what it lacks.
+  bool ok = lire_u8(f, c);
+  if (ok) general::infiltration = static_cast<char>(c);
+  ok = ok && lire_u8(f, c);
+  if (ok) general::Choix_perso = static_cast<char>(c);
+  ok = ok && lire_entier(f, v);
+  if (ok) general::effectifs_map[1] = v;
+  ok = ok && lire_entier(f, v);
+  if (ok) general::effectifs_map[0] = v;
+  ok = ok && lire_texte(f, general::nom_fond) && lire_texte(f, general::nom_sol);
+  if (!ok) return Reglages::COUPES;
+  if (!encore(f)) return Reglages::ENTIERS;
+  if (!lire_texte(f, general::nom_cine_debut_de_map) || !lire_texte(f, general::nom_cine_fin_de_map))
+    return Reglages::ABIMES;
+  if (!encore(f)) return Reglages::ENTIERS;
+  if (!lire_entier(f, v)) return Reglages::ABIMES;
+  general::temps_map = v;
+  if (!lire_texte(f, general::Meteorologie)) return Reglages::ABIMES;
+  return encore(f) ? Reglages::ABIMES : Reglages::ENTIERS;
+}
+
+// A damaged map whose bytes could not be kept aside: nothing is written over
+// it while the editor holds it.
+std::string a_ne_pas_ecraser;
+
+bool lire_octets(const std::string& nom, std::string& octets) {
+  FILE* f = ouvrir(nom.c_str(), "rb");
+  if (!f) return false;
+  octets.clear();
+  char tampon[4096];
+  size_t n;
+  while ((n = std::fread(tampon, 1, sizeof tampon, f)) > 0) octets.append(tampon, n);
+  const bool lu = !std::ferror(f);
+  std::fclose(f);
+  return lu;
+}
+
+// The map maker's bytes of a map that did not read whole, kept beside it
+// before the editor may save over it: under the first of "<map>.abimee",
+// "<map>.abimee2"... that is free or already holds them. The copy's name,
+// or the empty text when none could be made.
+std::string garder_copie(const std::string& nom) {
+  std::string octets, deja;
+  if (!lire_octets(nom, octets)) return "";
+  for (int k = 1; k < 100; ++k) {
+    const std::string copie = nom + ".abimee" + (k > 1 ? std::to_string(k) : "");
+    if (existe(copie.c_str())) {
+      if (lire_octets(copie, deja) && deja == octets) return copie;
+      continue;
+    }
+    EcritureSure sortie(copie.c_str());
+    FILE* f = sortie.flux();
+    if (f && (octets.empty() || std::fwrite(octets.data(), 1, octets.size(), f) == octets.size()) && sortie.valider())
+      return copie;
+    return "";
+  }
+  return "";
+}
+
+// Tells the map maker, on screen, that what the editor shows is not his
+// whole map, and where his bytes are.
+void signaler_map_abimee(const std::string& nom) {
+  const std::string copie = garder_copie(nom);
+  if (copie.empty()) {
+    a_ne_pas_ecraser = nom;
+    Avertir(nom + " est ab\xEEm\xE9" "e et ne sera pas \xE9" "cras\xE9" "e");
+  } else {
+    Avertir(nom + " est ab\xEEm\xE9" "e : copie gard\xE9" "e dans " + copie);
+  }
+}
+
 
 // Makes the items of one record; false when no palette entry matches.
 bool placer(const EnregistrementMap& e) {
@@ -100,6 +181,10 @@ bool SauvegarderMap() {
   // take the place of one of the game's own files.
   if (!nom_fichier_acceptable(general::nom_map.retournertexte())) {
     std::fprintf(stderr, "map \"%s\" not written: not a plain map name\n", nom.c_str());
+    return false;
+  }
+  if (!a_ne_pas_ecraser.empty() && resoudre(nom.c_str()) == resoudre(a_ne_pas_ecraser.c_str())) {
+    std::fprintf(stderr, "map \"%s\" not written over: it is damaged and no copy of it could be made\n", nom.c_str());
     return false;
   }
   EcritureSure sortie(nom.c_str());
@@ -141,6 +226,13 @@ void LireMap() {
   if (!f) return;
   int32_t n = 0;
   bool entier = lire_entier(f, n);
+  if (!entier && std::ferror(f)) {
+    // A folder of that name, say: there is nothing of a map in it.
+    std::fprintf(stderr, "map \"%s\" cannot be read\n", nom.c_str());
+    std::fclose(f);
+    return;
+  }
+  if (!entier) std::fprintf(stderr, "map \"%s\" is damaged: it has no record count\n", nom.c_str());
   if (entier && n < 0) {
     std::fprintf(stderr, "map \"%s\" is damaged: %d records\n", nom.c_str(), n);
     entier = false;
@@ -164,8 +256,13 @@ void LireMap() {
   if (ignores > 0)
     std::fprintf(stderr, "map \"%s\": %d items match nothing in the palette; they are kept as they are\n", nom.c_str(),
                  ignores);
-  if (entier) lire_reglages_map(f);
+  if (entier && lire_reglages(f) != Reglages::ENTIERS) {
+    std::fprintf(stderr, "map \"%s\" is damaged: its settings are cut short or followed by stray bytes\n",
+                 nom.c_str());
+    entier = false;
+  }
   std::fclose(f);
+  if (!entier) signaler_map_abimee(nom);
 }
 
 bool lire_enregistrement_map(FILE* f, EnregistrementMap& e) {
@@ -183,28 +280,7 @@ bool lire_enregistrement_map(FILE* f, EnregistrementMap& e) {
 
 bool lire_nombre_enregistrements(FILE* f, int32_t& n) { return lire_entier(f, n) && n >= 0; }
 
-bool lire_reglages_map(FILE* f) {
-  int32_t v;
-  unsigned char c;
-  // Each field is taken only when it is whole; a shorter file keeps the
-  // current values of what it lacks.
-  bool ok = lire_u8(f, c);
-  if (ok) general::infiltration = static_cast<char>(c);
-  ok = ok && lire_u8(f, c);
-  if (ok) general::Choix_perso = static_cast<char>(c);
-  ok = ok && lire_entier(f, v);
-  if (ok) general::effectifs_map[1] = v;
-  ok = ok && lire_entier(f, v);
-  if (ok) general::effectifs_map[0] = v;
-  ok = ok && lire_texte(f, general::nom_fond) && lire_texte(f, general::nom_sol);
-  if (!ok) return false;
-  if (encore(f) && lire_texte(f, general::nom_cine_debut_de_map) && lire_texte(f, general::nom_cine_fin_de_map) &&
-      encore(f) && lire_entier(f, v)) {
-    general::temps_map = v;
-    lire_texte(f, general::Meteorologie);
-  }
-  return true;
-}
+bool lire_reglages_map(FILE* f) { return lire_reglages(f) != Reglages::COUPES; }
 
 Objet_de_Reference* entree_palette(int type, int numero) {
   for (long i = 0; i < Objet_de_Reference::nb_Objet_de_reference && i < Objet_de_Reference::NB_MAX; ++i) {
@@ -232,4 +308,5 @@ void DesallouerMap() {
   }
   Reference::derniere_Reference = 0;
   gardes.clear();
+  a_ne_pas_ecraser.clear();
 }

@@ -12,7 +12,10 @@ bool SauvegarderMap();
 // Appends the items of general::nom_map + ".map" to the edited map and sets
 // the map settings it holds. A missing file changes nothing. Records that
 // match no palette entry show nothing but are kept: the next save writes
-// them back unchanged, in their place, until DesallouerMap.
+// them back unchanged, in their place, until DesallouerMap. A map that does
+// not read whole is copied aside as "<name>.map.abimee" (numbered when that
+// name holds other bytes) and the map maker is told on screen; when no copy
+// can be made, SauvegarderMap will not write over it until DesallouerMap.
 void LireMap();
 // Asks for a map name and loads it in place of the edited map.
 void CreerMap();

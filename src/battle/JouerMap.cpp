@@ -276,14 +276,16 @@ namespace {
 const char* nom_carte() { return general::nom_map.retournertexte() ? general::nom_map.retournertexte() : ""; }
 
 // Back to the menus, as a map that cannot be played always went, but told.
-void signaler_carte_illisible() {
+// A mission file that gave no map name is the file the player must look at.
+void signaler_carte_illisible(int mission) {
   FILE* f = Fichiers::ouvrir(nom_carte(), "rb");
   const bool existe = f != nullptr;
   if (f) std::fclose(f);
+  const char* nom = *nom_carte() || !mission_valide(mission) ? nom_carte() : general::FMissions[mission];
   if (existe)
-    Avertir(std::string(early ? "Map endommag\xE9" "e : " : "Map damaged: ") + nom_carte());
+    Avertir(std::string(early ? "Map endommag\xE9" "e : " : "Map damaged: ") + nom);
   else
-    Avertir(std::string(early ? "Map introuvable : " : "Map not found: ") + nom_carte());
+    Avertir(std::string(early ? "Map introuvable : " : "Map not found: ") + nom);
 }
 
 // The win stands even when the slot cannot be written; the player learns
@@ -334,13 +336,13 @@ int JouerMap(int mission, int map) {
   if (!lisible) {
     std::fprintf(stderr, "mission %d, map %d: no battle, its map \"%s\" is missing or damaged\n", mission + 1, map + 1,
                  nom_carte());
-    signaler_carte_illisible();
+    signaler_carte_illisible(mission);
     return general::continuer ? 1 : 3;
   }
   if (general::continuer) {
     if (!LireMap2()) {
       std::fprintf(stderr, "mission %d, map %d: no battle, its map is damaged\n", mission + 1, map + 1);
-      signaler_carte_illisible();
+      signaler_carte_illisible(mission);
       return general::continuer ? 1 : 3;
     }
     JouerCinoche(general::nom_cine_debut_de_map.retournertexte());

@@ -18,7 +18,13 @@ bool entree_vide(int mission, int map) {
   // Past the last line is the last line, as for its name: an empty one is
   // passed over there too.
   if (!mission_valide(mission) || map < 0) return false;
-  if (!Fichiers::existe(general::FMissions[mission])) return false;
+  // A mission file that gives no byte at all (empty, or a folder in its
+  // place) names no map: it is a missing file, not an empty entry.
+  FILE* f = Fichiers::ouvrir(general::FMissions[mission], "rb");
+  if (!f) return false;
+  const bool lu = std::fgetc(f) != EOF;
+  std::fclose(f);
+  if (!lu) return false;
   const char* nom = LireNomMap(mission, map);
   return !nom || !*nom;
 }

@@ -15,9 +15,9 @@ constexpr int NB_COLONNES_NOMS = 256;
 // campaign leaves the frontier at NB_MISSIONS, which has none.
 bool mission_valide(int mission);
 
-// True for an empty entry of an existing mission file, such as the one a
-// final line feed adds: a map without enemies. A map past the last line is
-// that line.
+// True for an empty entry of a mission file that holds something, such as
+// the one a final line feed adds: a map without enemies. A map past the last
+// line is that line. An empty mission file has no such entry.
 bool entree_vide(int mission, int map);
 
 // After a won map: moves the frontier when that map was the frontier map.

@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -196,6 +197,35 @@ TEST_F(FichierMap, DamagedFilesMakeOnlyWholeKnownRecords) {
   LireMap();
   EXPECT_STREQ(general::nom_fond.retournertexte(), "garde");
   EXPECT_EQ(general::infiltration, 1);
+}
+
+// A damaged count, no byte at all, a file cut in half, a stray byte after
+// the end: what the editor shows is not the whole map, so the map maker's
+// bytes are kept beside it before a save writes over them.
+TEST_F(FichierMap, AMapThatDoesNotReadWholeIsCopiedAsideBeforeASaveWritesOverIt) {
+  namespace fs = std::filesystem;
+  general::nom_map = "Plaine";
+  const std::string plaine = lire("Plaine.map"), coupe = plaine.substr(0, plaine.size() / 2);
+  for (const std::string& b : {std::string("\xFF\xFF\xFF\xFF", 4) + plaine.substr(4), std::string(), coupe,
+                               plaine + "x"}) {
+    fs::remove(dossier_ / "Plaine.map.abimee");
+    ecrire_fichier("Plaine.map", b);
+    LireMap();
+    DesallouerMap();
+    LireMap();  // read twice, copied once
+    ASSERT_TRUE(SauvegarderMap());
+    EXPECT_EQ(lire("Plaine.map.abimee"), b) << b.size();
+    EXPECT_FALSE(fs::exists(dossier_ / "Plaine.map.abimee2")) << b.size();
+    DesallouerMap();
+  }
+  LireMap();
+  EXPECT_FALSE(fs::exists(dossier_ / "Plaine.map.abimee2")) << "the map saved last reads whole";
+  // A copy that holds other bytes is never written over.
+  ecrire_fichier("Plaine.map", coupe);
+  DesallouerMap();
+  LireMap();
+  EXPECT_EQ(lire("Plaine.map.abimee"), plaine + "x");
+  EXPECT_EQ(lire("Plaine.map.abimee2"), coupe);
 }
 
 TEST_F(FichierMap, EmptyMapIsTheCountThenTheSettingsAndMissingFileChangesNothing) {

@@ -126,6 +126,9 @@ TEST_F(Battle, MissingOrDamagedMapPlaysNothingSavesNothingAndTellsThePlayer) {
   fs::rename(dossier_ / "Plaine.garde", dossier_ / "Plaine.map");
   plaine_sans_place_pour_le_hero([] { return avis_a_l_ecran("Map without a hero: Plaine.map") && !Tramer::Hero; });
   EXPECT_FALSE(sauve());
+
+  mission_sans_carte();
+  EXPECT_FALSE(sauve());
 }
 
 TEST_F(Battle, AWonMapWhoseSlotCannotBeWrittenStandsAndTellsThePlayer) {

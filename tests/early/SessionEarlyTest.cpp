@@ -90,6 +90,10 @@ TEST_F(SessionAncienne, ANewGameWhoseSlotCannotBeWrittenTellsThePlayer) {
   EXPECT_TRUE(vu);
 }
 
+TEST_F(SessionAncienne, ADamagedMapLeftWithReturnKeepsItsBytesAndTheMapMakerIsTold) {
+  carte_abimee_quittee_par_entree();
+}
+
 TEST_F(SessionAncienne, ALongEditingSessionHoldsNoMoreMemoryRoundAfterRound) {
   const std::vector<long> tenus = memoire_des_tours_editeur(4);
   ASSERT_EQ(tenus.size(), 4u) << "the script stopped short";

@@ -248,3 +248,5 @@ TEST_F(BordAncien, ASoldierAboardOneVehicleBoardsNoOtherAtTheStartOrByTheUseKey)
 TEST_F(BordAncien, TheHeroIsNeverInHisScopeStanceWithAGunThatHasNoneBySwapOrPickUp) {
   changer_de_fusil_en_visant();
 }
+
+TEST_F(BatailleAncienne, AnEmptyMissionFileOrAFolderInItsPlaceIsNamedAndWinsNothing) { mission_sans_carte(); }

@@ -580,6 +580,8 @@ TEST_F(Session, AMapBuiltInTheEditorIsListedInAMissionAndPlayedToItsEnd) {
   EXPECT_TRUE(fs::is_regular_file(slot)) << "the won map was saved";
 }
 
+TEST_F(Session, ADamagedMapLeftWithReturnKeepsItsBytesAndTheMapMakerIsTold) { carte_abimee_quittee_par_entree(); }
+
 // Each round of the editor ends on a title screen nested in the last one;
 // none of them holds its pictures while the editor is open.
 TEST_F(Session, ALongEditingSessionHoldsNoMoreMemoryRoundAfterRound) {

@@ -15,6 +15,7 @@
 #include "Banc.h"
 #include "Deroulement.h"
 #include "Palette.h"
+#include "Script.h"
 #include "battle/Catalogues.h"
 #include "battle/FichierMap.h"
 #include "battle/JouerMap.h"
@@ -80,6 +81,27 @@ class Bataille : public Banc, public Deroulement {
   }
   // Battles started, seen from their first frame.
   int departs() const { return departs_; }
+
+  // An empty first mission file, then a folder in its place: each is a
+  // missing one, whose notice names it, and nothing is played or won.
+  void mission_sans_carte() {
+    const std::string avis = std::string(early ? "Map introuvable : " : "Map not found: ") + "Mission1.txt";
+    int w = 0, h = 0;
+    TTF_SizeText(general::Police, avis.c_str(), &w, &h);
+    general::nb_mission_accompli = general::nb_map_accompli_mission = general::nb_map_accompli = 0;
+    for (bool dossier : {false, true}) {
+      std::filesystem::remove(dossier_ / "Mission1.txt");
+      if (dossier) std::filesystem::create_directory(dossier_ / "Mission1.txt");
+      else ecrire_fichier("Mission1.txt", "");
+      int vus = 0;
+      Horloge::crochet_image([&] { vus += texte_a(avis, (960 - w) / 2, (544 - h) / 2); });
+      EXPECT_EQ(JouerMap(0, 0), 1) << dossier;
+      EXPECT_GT(vus, 0) << dossier;
+      EXPECT_EQ(general::nb_map_accompli, 0) << dossier;
+      EXPECT_EQ(general::nb_map_accompli_mission, 0) << dossier;
+    }
+    Horloge::crochet_image(nullptr);
+  }
 
   // Rounds the hero's main gun fires in Plaine with the left button held for
   // 100 frames, the battle started `debut` ms after start-up: his gun is a

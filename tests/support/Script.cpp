@@ -1,5 +1,8 @@
 #include "Script.h"
 
+#include <fstream>
+#include <iterator>
+
 #include "battle/Perso.h"
 #include "engine/Demarrage.h"
 #include "engine/Logos.h"
@@ -38,21 +41,32 @@ int Script::lancer() {
   return r;
 }
 
+namespace {
+
+std::string octets(const char* nom) {
+  std::ifstream f(nom, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+void accord_editeur() {
+  for (int i = 0; i < taille_accord(); ++i) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = static_cast<SDLKey>(ACCORD_EDITEUR[i]);
+    e.key.keysym.unicode = static_cast<Uint16>(ACCORD_EDITEUR[i]);
+    SDL_PushEvent(&e);
+  }
+}
+
+}  // namespace
+
 std::vector<long> memoire_des_tours_editeur(int tours) {
   general::nom_perso = "Soldat";
   EXPECT_TRUE(SauvegarderPerso());
   std::vector<long> tenus;
   Script s;
   for (int t = 0; t < tours; ++t) {
-    s.puis(4 + NB_IMAGES_LOGOS, [] {
-      for (int i = 0; i < taille_accord(); ++i) {
-        SDL_Event e{};
-        e.type = SDL_KEYDOWN;
-        e.key.keysym.sym = static_cast<SDLKey>(ACCORD_EDITEUR[i]);
-        e.key.keysym.unicode = static_cast<Uint16>(ACCORD_EDITEUR[i]);
-        SDL_PushEvent(&e);
-      }
-    });
+    s.puis(4 + NB_IMAGES_LOGOS, accord_editeur);
     s.touche(SDLK_RETURN, 10);  // the map "Aucun"
     s.puis(20, [&tenus] {
       tenus.push_back(octets_tenus());
@@ -64,6 +78,32 @@ std::vector<long> memoire_des_tours_editeur(int tours) {
   s.fermer(20);
   EXPECT_EQ(s.lancer(), 0);
   return tenus;
+}
+
+void carte_abimee_quittee_par_entree() {
+  const std::string plaine = octets("Plaine.map");
+  ASSERT_GT(plaine.size(), 4u);
+  const std::string abimee = std::string("\xFF\xFF\xFF\xFF", 4) + plaine.substr(4);
+  std::ofstream("Aucun.map", std::ios::binary) << abimee;
+  const std::string avis = "Aucun.map est ab\xEEm\xE9" "e : copie gard\xE9" "e dans Aucun.map.abimee";
+  int vus = 0, attente = 0;
+  Script s;
+  s.puis(4 + NB_IMAGES_LOGOS, accord_editeur);
+  s.touche(SDLK_RETURN, 10);  // the map "Aucun"
+  s.quand(1, [&] {
+    int w = 0, h = 0;
+    TTF_SizeText(general::Police, avis.c_str(), &w, &h);
+    vus += texte_a(avis, (960 - w) / 2, (544 - h) / 2);
+    return vus > 0 || ++attente > 100;
+  }, [] {});
+  s.touche(SDLK_RETURN, 80);  // the notice gone, the hand-over
+  s.fermer(20);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(s.lancer(), 0);
+  const std::string erreurs = testing::internal::GetCapturedStderr();
+  EXPECT_GT(vus, 0) << erreurs;
+  EXPECT_EQ(octets("Aucun.map.abimee"), abimee);
+  EXPECT_NE(octets("Aucun.map"), abimee) << "Return saved the editor's map, as ever";
 }
 
 SDL_Color pixel(int x, int y) {

@@ -56,6 +56,11 @@ class Script {
 // stopped short.
 std::vector<long> memoire_des_tours_editeur(int tours);
 
+// Opens in the editor the map "Aucun", a copy of the demo plain whose record
+// count is damaged, and leaves with Return as ever: the editor tells the
+// map maker on screen, and the damaged bytes are all kept beside the map.
+void carte_abimee_quittee_par_entree();
+
 // True when the text is drawn in white at (x, y): every inked pixel of the
 // line rendered with the game's font is white on screen.
 bool texte_a(const std::string& texte, int x, int y);
