@@ -127,14 +127,14 @@ class BordsEnBataille : public Bataille {
     Lancers r;
     Mapping* bloc = nullptr;
     const Bord* ici = nullptr;
-    uint64_t vu = 0, arme = 0;
-    int hauteur = 0;  // where the gun was dropped
+    uint64_t vu = 0, lachee = 0;  // the gun dropped last, and its height
+    int hauteur = 0;
     int jusqua = 0;
     auto relever = [&] {
       uint64_t neuf = vu;
       for (int32_t i = 0; i < Mapping::dernier_objet; ++i) {
         Mapping* o = Mapping::Objets[i];
-        if (Mapping::occupe(i) && o->numero == arme) r.arme = std::max(r.arme, std::abs(o->position.y - hauteur));
+        if (Mapping::occupe(i) && o->numero == lachee) r.arme = std::max(r.arme, std::abs(o->position.y - hauteur));
         if (!Mapping::occupe(i) || o->numero <= vu) continue;
         neuf = std::max(neuf, o->numero);
         const bool objet = dynamic_cast<Grenades*>(o) || dynamic_cast<Fumigenes*>(o) || dynamic_cast<Boucliers*>(o) ||
@@ -192,7 +192,7 @@ class BordsEnBataille : public Bataille {
               sol->camp = NUL;
               sol->position = lieu = Rect(pb->x + 300, INT16_MIN, 0, 0);
             }
-            arme = (new ArmeSol(h->ArmePrincipale, lieu))->numero;
+            lachee = (new ArmeSol(h->ArmePrincipale, lieu))->numero;
             hauteur = lieu.y;
           }
           // The next edge once this one's smoke and blasts are out.
