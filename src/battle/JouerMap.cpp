@@ -202,8 +202,9 @@ void viser(const SDL_MouseMotionEvent& m, SDL_Rect& old_cible) {
   // the pointer aims the vehicle.
   bool relatif = hero->affichage && (hero->action == VISER || (!early && hero->action == TIRER_VISER));
   if (relatif) {
-    hero->cible.x = static_cast<Sint16>(hero->cible.x + m.x - old_cible.x);
-    hero->cible.y = static_cast<Sint16>(hero->cible.y + m.y - old_cible.y);
+    // The scope's view is a world place: held at the edge, as the keys hold it.
+    hero->cible.x = borne16(hero->cible.x + m.x - old_cible.x);
+    hero->cible.y = borne16(hero->cible.y + m.y - old_cible.y);
     int cx = general::ecran ? general::ecran->w / 2 : 480, cy = general::ecran ? general::ecran->h / 2 : 272;
     SDL_WarpMouse(static_cast<Uint16>(cx), static_cast<Uint16>(cy));
     old_cible.x = static_cast<Sint16>(cx);

@@ -192,6 +192,12 @@ inline int proche16(int somme, int pres) { return pres + static_cast<Sint16>(som
 // The same point, held at the edge: for a place that is stored.
 inline Sint16 pres16(int somme, int pres) { return borne16(proche16(somme, pres)); }
 
+// An object's far corner (its place plus its frame's size), held at the edge:
+// where a blast it makes is laid.
+inline SDL_Rect coin16(const Mapping& o) {
+  return {borne16(o.position.x + o.TramePrincipale.w), borne16(o.position.y + o.TramePrincipale.h), 0, 0};
+}
+
 // Every pass and probe asks this of every entry: it stays inline.
 inline bool Mapping::occupe(int32_t i) {
   return i >= 0 && i < dernier_objet && Objets[i] && Objets[i]->image && Objets[i]->image[0];

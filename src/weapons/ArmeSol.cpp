@@ -41,7 +41,7 @@ void ArmeSol::comportement() {
       else
         position.y = court(eh - h - 15);
     } else if (colliser >= 0 && colliser < dernier_objet && Objets[colliser]) {
-      position.y = court(Objets[colliser]->position.y - h + 8);
+      position.y = borne16(Objets[colliser]->position.y - h + 8);
     }
   }
 #endif

@@ -170,17 +170,18 @@ short Armes::feu(SDL_Rect pos, bool ne_pas_tirer, bool viser, double angle, bool
 void Armes::tir_droit(SDL_Rect pos, bool illimite) {
   consommer(illimite);
   SDL_Rect p = pos;
-  p.y = court(p.y + decalage_y);
+  // The flash and the shot are laid beside the muzzle, held at the world's edge.
+  p.y = borne16(p.y + decalage_y);
   auto* f = new Flamme(p, direction);
   if (direction == GAUCHE) {
-    f->position.x = court(f->position.x - f->TramePrincipale.w);
-    p.x = court(p.x - f->TramePrincipale.w);
+    f->position.x = borne16(f->position.x - f->TramePrincipale.w);
+    p.x = borne16(p.x - f->TramePrincipale.w);
   }
-  f->position.y = court(f->position.y - f->TramePrincipale.h / 2);
+  f->position.y = borne16(f->position.y - f->TramePrincipale.h / 2);
   retenir(f);
 
   auto* t = new Tir();
-  if (direction == GAUCHE) p.x = court(p.x - t->TramePrincipale.w);
+  if (direction == GAUCHE) p.x = borne16(p.x - t->TramePrincipale.w);
   t->position = p;
   t->direction = direction;
   t->force = force;

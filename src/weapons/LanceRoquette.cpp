@@ -29,8 +29,8 @@ short LanceRoquette::feu(SDL_Rect pos, bool ne_pas_tirer, bool viser, double ang
       consommer(illimite);
       auto* r = new Rocket();
       r->position = pos;
-      if (direction == GAUCHE) r->position.x = court(pos.x - r->TramePrincipale.w);
-      r->position.y = court(pos.y + decalage_y);
+      if (direction == GAUCHE) r->position.x = borne16(pos.x - r->TramePrincipale.w);
+      r->position.y = borne16(pos.y + decalage_y);
       r->direction = direction;
       r->force = force;
       r->vitesse = vitesse;

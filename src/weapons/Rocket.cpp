@@ -35,7 +35,7 @@ void Rocket::bliting() {
     avancer();
     vivant = false;
     explose = true;
-    Exploser_Roquette(this, Rect(position.x + TramePrincipale.w, position.y + TramePrincipale.h, 0, 0));
+    Exploser_Roquette(this, coin16(*this));
   }
   SDL_Rect r = point_zoome(position.x, position.y);
   if (parcours > 4000) vivant = false;

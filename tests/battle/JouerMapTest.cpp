@@ -219,7 +219,7 @@ TEST_F(Battle, PointerAimsDirectlyOrByOffsetThroughTheScopeAndTheWheelLastsOneFr
     e.motion.y = static_cast<Uint16>(y);
     SDL_PushEvent(&e);
   };
-  SDL_Rect direct{}, decale{}, abord{};
+  SDL_Rect direct{}, decale{}, abord{}, bords[2]{};
   bool roue = false, roue_apres = true;
   quand(en_bataille, [&] { bouger(100, 200); });
   puis([&] {
@@ -233,9 +233,21 @@ TEST_F(Battle, PointerAimsDirectlyOrByOffsetThroughTheScopeAndTheWheelLastsOneFr
     Tramer::Hero->affichage = false;  // aboard, still in his scope stance
     bouger(300, 250);
   });
+  // Through the scope at the world's right and top edges, then at its left
+  // one, the pointer moves the view on only to the edge.
   puis([&] {
     abord = Tramer::Hero->cible;
     Tramer::Hero->affichage = true;
+    Tramer::Hero->cible = {32740, -32760, 0, 0};
+    bouger(340, 210);
+  });
+  puis([&] {
+    bords[0] = Tramer::Hero->cible;
+    Tramer::Hero->cible = {-32760, 0, 0, 0};
+    bouger(440, 272);
+  });
+  puis([&] {
+    bords[1] = Tramer::Hero->cible;
     Tramer::Hero->action = COURIR;
     clic(10, 10, 4);
   });
@@ -252,6 +264,9 @@ TEST_F(Battle, PointerAimsDirectlyOrByOffsetThroughTheScopeAndTheWheelLastsOneFr
   EXPECT_EQ(decale.y, 90);
   EXPECT_EQ(abord.x, 300) << "aboard, the pointer aims directly";
   EXPECT_EQ(abord.y, 250);
+  EXPECT_EQ(bords[0].x, INT16_MAX);
+  EXPECT_EQ(bords[0].y, INT16_MIN);
+  EXPECT_EQ(bords[1].x, INT16_MIN);
   EXPECT_TRUE(roue);
   EXPECT_FALSE(roue_apres);
 }

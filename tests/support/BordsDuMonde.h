@@ -14,6 +14,7 @@
 #include "characters/InitierPersos.h"
 #include "engine/Constantes.h"
 #include "engine/Fonctions.h"
+#include "engine/Objet_Destructible.h"
 #include "engine/Objets_Animes.h"
 #include "weapons/ArmeSol.h"
 #include "weapons/Armes.h"
@@ -105,11 +106,13 @@ class BordsEnBataille : public Bataille {
     std::string ou;
     int tir = INT_MAX;  // the highest a shot flew, aimed up and left from the left edge
     int saut = 0, pose = 0;  // how far he jumped from where he stood, and landed off his footing
+    int arme = 0;            // how far from the edge's height a gun dropped there ever stood
   };
   // The hero at the world's left and right edges on the ground, then at its
   // top left and bottom right corners on a block (the bottom under deep
   // water), facing the edge: each of his four items, one after the other,
-  // then a jump.
+  // with a destructible object beside him destroyed and a gun dropped (by
+  // the top, onto a block at the very edge), then a jump.
   // Last, back at the left edge, his gun aimed up beyond it.
   void lancers_aux_bords() {
     struct Bord {
@@ -124,12 +127,14 @@ class BordsEnBataille : public Bataille {
     Lancers r;
     Mapping* bloc = nullptr;
     const Bord* ici = nullptr;
-    uint64_t vu = 0;
+    uint64_t vu = 0, lachee = 0;  // the gun dropped last, and its height
+    int hauteur = 0;
     int jusqua = 0;
     auto relever = [&] {
       uint64_t neuf = vu;
       for (int32_t i = 0; i < Mapping::dernier_objet; ++i) {
         Mapping* o = Mapping::Objets[i];
+        if (Mapping::occupe(i) && o->numero == lachee) r.arme = std::max(r.arme, std::abs(o->position.y - hauteur));
         if (!Mapping::occupe(i) || o->numero <= vu) continue;
         neuf = std::max(neuf, o->numero);
         const bool objet = dynamic_cast<Grenades*>(o) || dynamic_cast<Fumigenes*>(o) || dynamic_cast<Boucliers*>(o) ||
@@ -176,6 +181,20 @@ class BordsEnBataille : public Bataille {
           h->ArmeSecondaire->cycle.duree_de_depart -= 1001;
           h->direction = pb->dir;
           h->tirer2();
+          if (k == 3) {
+            auto* cible = new Objet_Destructible("radar", h->position);
+            cible->Tas = true;
+            cible->recevoirdegats(1, nullptr, 0, 0.0, 0);
+            SDL_Rect lieu = h->position;
+            if (pb->y < 0) {
+              auto* sol = new Mapping();
+              sol->physique = sol->Tas = true;
+              sol->camp = NUL;
+              sol->position = lieu = Rect(pb->x + 300, INT16_MIN, 0, 0);
+            }
+            lachee = (new ArmeSol(h->ArmePrincipale, lieu))->numero;
+            hauteur = lieu.y;
+          }
           // The next edge once this one's smoke and blasts are out.
           jusqua = k == 3 ? images() + 160 : 0;
         });
@@ -226,5 +245,6 @@ class BordsEnBataille : public Bataille {
     EXPECT_GT(r.saut, 0);
     EXPECT_LT(r.saut, 300) << "a jump at each edge";
     EXPECT_EQ(r.pose, 0) << "comes down on what he stood on";
+    EXPECT_LT(r.arme, 300) << "a dropped gun lands on what is below it";
   }
 };

@@ -72,8 +72,8 @@ class SommetEnBataille : public Bataille {
     }, [&] {
       fin = h->position.y;
       // On the ledge moved to the world's left edge, he raises the O-LD's
-      // scope facing left and moves it on, left and up, past both edges,
-      // firing: the gun kicks it too.
+      // scope facing left and moves it on, left and up, past both edges, by
+      // the keys, firing (the gun kicks it too), then by the pointer.
       corniche->position.x = INT16_MIN;
       h->position.x = -32740;
       h->direction = GAUCHE;
@@ -87,6 +87,13 @@ class SommetEnBataille : public Bataille {
       Touches[controles::C_GAUCHE] = Touches[controles::C_BAS] = Souris[SDL_BUTTON_LEFT] = true;
     });
     quand([&] {
+      if (images() > jusqua - 40) Souris[SDL_BUTTON_LEFT] = false;
+      if (images() > jusqua - 38) {
+        SDL_Event m{};
+        m.type = SDL_MOUSEMOTION;
+        m.motion.x = 440, m.motion.y = 232;
+        SDL_PushEvent(&m);
+      }
       vue = std::max({vue, std::abs(general::Scrolling.x - h->position.x), std::abs(general::Scrolling.y - h->position.y)});
       return images() > jusqua;
     }, [&] {

@@ -134,6 +134,20 @@ TEST_F(Arme, StraightShotFacingLeftStartsLeftOfTheMuzzle) {
   EXPECT_EQ(t->position.x + t->TramePrincipale.w, f->position.x);
   EXPECT_EQ(f->position.y, BOUCHE.y - f->TramePrincipale.h / 2);
   EXPECT_EQ(t->direction, GAUCHE);
+  // From the world's top left corner the flash, the bullet and a rocket
+  // start there, not at the far edges.
+  Horloge::avancer(334);
+  const SDL_Rect coin = {-32760, -32760, 0, 0};
+  a->Tirer(coin, false, false, 0, false, false);
+  std::unique_ptr<Armes> l(new LanceRoquette("N-Dead-Launcher", FUSILS, 90, 80, 500, 20, 80, 5000, false, 0));
+  l->set_direction(GAUCHE);
+  l->Tirer(coin, false, false, 0, false, false);
+  const std::vector<Tir*> tirs = trouver<Tir>();  // the bullets, then the rocket
+  ASSERT_EQ(tirs.size(), 3u);
+  EXPECT_EQ(tirs[1]->position.x, INT16_MIN);
+  EXPECT_EQ(tirs[2]->position.x, INT16_MIN);
+  EXPECT_EQ(trouver<Flamme>().back()->position.x, INT16_MIN);
+  EXPECT_EQ(trouver<Flamme>().back()->position.y, INT16_MIN);
 }
 
 TEST_F(Arme, HitScanPlacesTheBulletJustShortOfTheTarget) {

@@ -34,6 +34,19 @@ TEST_F(Roquette, StraightRocketDealsNoDirectDamageAndExplodesOnItsSide) {
   // At the rocket's far corner, raised by the blast's own height.
   EXPECT_EQ(e[0]->position.x, r->position.x + r->TramePrincipale.w);
   EXPECT_EQ(e[0]->position.y, r->position.y + r->TramePrincipale.h - e[0]->TramePrincipale.h);
+  // Walls by the world's right and bottom edges: the blasts go off there, not at the far edges.
+  cible(32700, 150, 60, 120, ENNEMI);
+  cible(1000, 32700, 60, 67, ENNEMI);
+  for (const SDL_Rect& d : {Rect(32500, 200, 0, 0), Rect(900, 32760, 0, 0)}) {
+    Horloge::avancer(501);
+    l->Tirer(d, false, false, 0, false, false);
+  }
+  for (Rocket* v : trouver<Rocket>())
+    for (int k = 0; k < 10 && v->vivant; ++k) v->bliting();
+  e = trouver<Explosion>();
+  ASSERT_EQ(e.size(), 3u);
+  EXPECT_GT(e[1]->position.x, 32000);
+  EXPECT_GT(e[2]->position.y, 32000);
 }
 
 TEST_F(Roquette, StraightRocketLeavesAPuffEachStepAndRetiresPastItsRange) {
