@@ -2,6 +2,7 @@
 
 #include "Pilote.h"
 #include "Sommet.h"
+#include "ViseesAuxBords.h"
 #include "characters/VehiculeTerrestre.h"
 #include "engine/Ascenseur.h"
 #include "weapons/Aura.h"
@@ -448,3 +449,7 @@ TEST_F(Sortie, LeavingAShortVehicleStandsTheSoldierOnTheGround) {
 // By the world's top edge a landing, a jump, a return above a post and an
 // aim by the right edge all stay by the edge they are at.
 TEST_F(SommetEnBataille, LandingJumpingRespawningAndAimingByTheTopStayThere) { au_sommet(); }
+
+// By every edge the hero's shot, on foot or from the turret he drives, leaves
+// at the angle he aims at, as in the middle of the world.
+TEST_F(ViseesAuxBords, AShotAimedByEachOfTheWorldsEdgesLeavesAsAimed) { visees_aux_bords(); }
