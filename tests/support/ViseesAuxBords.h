@@ -7,9 +7,11 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "Embarquement.h"
+#include "engine/Fonctions.h"
 #include "engine/Obstacle.h"
 #include "weapons/TirV.h"
 
@@ -152,5 +154,113 @@ class ViseesAuxBords : public Embarquement {
     };
     verifier(a_pied, NP, angle);
     verifier(tourelle, NT, angle + NP);
+  }
+
+  // The plain's turret crewed by an enemy, the hero beside it and out of harm.
+  // `etape` runs on every frame once the crew is aboard; the battle ends when it says so.
+  void tourelle_ennemie(const std::function<bool(Vehicule*, Tramer*)>& etape) {
+    Vehicule* v = nullptr;
+    Tramer* e = nullptr;
+    quand([] { return en_bataille() && Tramer::Hero->action == COURIR; }, [&] {
+      v = modele("Vehicules/Terrestres/tourelles/");
+      for (int i = 0; i < Tramer::nb_persos && !e; ++i)
+        if (Tramer* t = Tramer::Persos[i]; t && t->camp == ENNEMI) e = t;
+      if (!v || !e) return fermer();
+      cacher_les_autres(e);
+    });
+    quand([&] {
+      v->interragir(e);
+      return a_bord(v, e);
+    }, [] {}, 0);
+    quand([&] {
+      Tramer::Hero->Invincibilite.remise_a_zero();
+      return etape(v, Tramer::Hero);
+    }, [] { fermer(); }, 0);
+    jouer_plaine_en_silence(3000);
+    general::sous_marin = false;
+    ASSERT_NE(v, nullptr);
+    ASSERT_NE(e, nullptr);
+    EXPECT_TRUE(fini());
+  }
+
+  // By each edge the enemy's turret aims at the hero, past the edge held at
+  // it: how far its aim ended from him, per edge.
+  void tourelle_ennemie_aux_bords() {
+    struct Cas {
+      const char* nom;
+      Sint16 vx, vy, hx, hy;  // y 0: on the ground line
+      bool eau;
+    };
+    static constexpr Cas cas[] = {{"right edge", 32300, 0, 32720, 0, false},
+                                  {"left edge", -32300, 0, -32740, 0, false},
+                                  {"top edge", 1000, -32600, 1300, INT16_MIN, false},
+                                  {"bottom edge", 1000, 32752, 1300, 32760, true}};
+    int ecart[std::size(cas)] = {};
+    size_t k = 0;
+    int fin = -1;
+    Obstacle* c = nullptr;
+    auto sol = [](const Mapping* o) { return static_cast<Sint16>(544 - 15 - o->TramePrincipale.h); };
+    tourelle_ennemie([&](Vehicule* v, Tramer* h) {
+      if (!c) c = corniche(INT16_MIN, INT16_MIN);
+      const Cas& a = cas[k];
+      if (fin < 0) {
+        general::sous_marin = a.eau;
+        v->cible = v->position = Rect(a.vx, a.vy ? a.vy : sol(v), 0, 0);
+        h->position = Rect(a.hx, a.hy ? a.hy : sol(h), 0, 0);
+        // By the top he stands on a ledge.
+        c->position = a.hy == INT16_MIN ? Rect(a.hx - 50, INT16_MIN + h->TramePrincipale.h - 8, 0, 0)
+                                        : Rect(INT16_MIN, INT16_MIN, 0, 0);
+        fin = images() + 60;
+      }
+      v->position.y = a.vy ? a.vy : sol(v);
+      if (images() < fin) return false;
+      ecart[k] = std::max(std::abs(v->cible.x - borne16(h->position.x + h->TramePrincipale.w / 2)),
+                          std::abs(v->cible.y - borne16(h->position.y + h->TramePrincipale.h / 2)));
+      fin = -1;
+      return ++k == std::size(cas);
+    });
+    for (size_t i = 0; i < std::size(cas); ++i) EXPECT_LE(ecart[i], 40) << cas[i].nom;
+  }
+
+  // The enemy's turret, its target far below or above it, lands on a ledge
+  // by each edge and stays there: where it stood on the ledge, per edge.
+  void atterrissages_aux_bords() {
+    struct Cas {
+      const char* nom;
+      Sint16 x, corniche;
+      bool eau;
+    };
+    static constexpr Cas cas[] = {{"top edge", 1000, -32700, false},
+                                  {"bottom edge", 1000, 32700, true},
+                                  {"right edge", 32600, -20000, false},
+                                  {"left edge", -32700, -20000, false}};
+    int haut[std::size(cas)], bas[std::size(cas)], attendu[std::size(cas)];
+    size_t k = 0;
+    int fin = -1;
+    Obstacle* c = nullptr;
+    tourelle_ennemie([&](Vehicule* v, Tramer* h) {
+      if (!c) c = corniche(INT16_MIN, INT16_MIN);
+      const Cas& a = cas[k];
+      h->position.x = 1000;
+      if (fin < 0) {
+        general::sous_marin = a.eau;
+        c->position = Rect(a.x, a.corniche, 0, 0);
+        attendu[k] = borne16(a.corniche - v->TramePrincipale.h + 8);
+        v->position = Rect(a.x, std::max(a.corniche - v->TramePrincipale.h, INT16_MIN), 0, 0);
+        haut[k] = INT_MAX, bas[k] = INT_MIN;
+        fin = images() + 10;
+        return false;
+      }
+      haut[k] = std::min<int>(haut[k], v->position.y);
+      bas[k] = std::max<int>(bas[k], v->position.y);
+      if (images() < fin) return false;
+      fin = -1;
+      return ++k == std::size(cas);
+    });
+    for (size_t i = 0; i < k; ++i) {
+      EXPECT_EQ(haut[i], attendu[i]) << cas[i].nom;
+      EXPECT_EQ(bas[i], attendu[i]) << cas[i].nom;
+    }
+    EXPECT_EQ(k, std::size(cas));
   }
 };
