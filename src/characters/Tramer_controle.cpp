@@ -440,6 +440,10 @@ void Tramer::evenement_hero(int controlej, bool mouvement) {
         ty = proche16(cible.y + general::Scrolling.y, position.y);
         if (cible.x != W / 2) direction = cible.x < W / 2 ? GAUCHE : DROITE;
       }
+    } else {
+      // A computer's aim is kept the short way round: read beside him.
+      tx = proche16(cible.x, position.x);
+      ty = proche16(cible.y, position.y);
     }
     arme->set_direction(direction);
     const int gauche = direction == GAUCHE ? 1 : 0;
@@ -471,11 +475,15 @@ void Tramer::evenement_hero(int controlej, bool mouvement) {
     // neither may kick the aim.
     if (avant > 0 && arme->get_charge_actuelle() < avant) {
       const int signe = Horloge::hasard() % 2 ? 1 : -1;
-      // Held at the world's edge: a kick past it would send a computer
-      // soldier's aim, or the hero's scope, to the far one.
-      const Sint16 y = borne16(static_cast<int>(cible.y + signe * arme->get_force() * 0.7));
-      if (classe == HERO && action != TIRER_VISER) Horloge::deplacer_souris(cible.x, y);
-      cible.y = y;
+      const int y = static_cast<int>(cible.y + signe * arme->get_force() * 0.7);
+      if (classe == HERO) {
+        // Held at the world's edge: a kick past it would send the hero's
+        // scope to the far one.
+        if (action != TIRER_VISER) Horloge::deplacer_souris(cible.x, borne16(y));
+        cible.y = borne16(y);
+      } else {
+        cible.y = static_cast<Sint16>(y);  // the short way, as his aim is kept
+      }
     }
   }
 }
