@@ -247,29 +247,32 @@ void renforts(Tramer* t) {
   t->DureeStatut.remise_a_zero();
 }
 
-// The aim creeps 10 px a frame toward the line through the enemy.
+// The aim creeps 10 px a frame toward the line through the enemy. It is
+// only a direction: kept the short way round, as the camera is, and read back
+// beside him. Held at the world's edge it would shorten there, and bend his shot.
 void rapprocher_visee(Tramer* t) {
   const int cx = centre_x(t), cy = centre_y(t);
   if (!(t->ArmePrincipale && t->ArmePrincipale->snipe))
-    t->cible.x = borne16(t->direction == DROITE ? cx + 200 : cx - 200);
+    t->cible.x = static_cast<Sint16>(t->direction == DROITE ? cx + 200 : cx - 200);
   Tramer* e = t->ReleverEnnemiLePlusProcheVisible();
   if (!e) {
-    t->cible.y = borne16(t->position.y + t->TramePrincipale.w / 2 + 30);
+    t->cible.y = static_cast<Sint16>(t->position.y + t->TramePrincipale.w / 2 + 30);
     return;
   }
   if (distance(t, e) > t->vue()) {
-    t->cible.y = borne16(t->position.y + t->TramePrincipale.h / 2 + 30);
+    t->cible.y = static_cast<Sint16>(t->position.y + t->TramePrincipale.h / 2 + 30);
     return;
   }
   const SDL_Surface* v = t->ArmePrincipale ? t->ArmePrincipale->viseur : nullptr;
-  const int ax = t->cible.x + (v ? v->w / 2 : 0), ay = t->cible.y + (v ? v->h / 2 : 0);
+  const int vx = proche16(t->cible.x, cx), vy = proche16(t->cible.y, cy);
+  const int ax = vx + (v ? v->w / 2 : 0), ay = vy + (v ? v->h / 2 : 0);
   const int ecart = cx - ax;
   if (ecart == 0) return;  // a vertical line has no slope: wait a frame
   const int a = (cy - ay) / ecart;
   const int b = static_cast<int>(ay - static_cast<double>(a) * ax);
   const int ly = y(centre_x(e), a, b);
   const int ey = e->position.y + e->TramePrincipale.w / 2;
-  if (std::abs(ly - ey) > 20) t->cible.y = borne16(t->cible.y + (ey < ly ? -10 : 10));
+  if (std::abs(ly - ey) > 20) t->cible.y = static_cast<Sint16>(vy + (ey < ly ? -10 : 10));
 }
 
 void choisir_mode(Tramer* t) {

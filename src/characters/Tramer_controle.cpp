@@ -428,17 +428,22 @@ void Tramer::evenement_hero(int controlej, bool mouvement) {
       posseder_arme && viser() && ArmePrincipale) {
     Armes* arme = ArmePrincipale;
     bras_en_cours = arme->type;
-    SDL_Rect A = cible;
+    int tx = cible.x, ty = cible.y;
     if (classe == HERO) {
       if (action == TIRER_VISER) {
         direction = general::Scrolling.x + W / 2 < position.x + TramePrincipale.w / 2 ? GAUCHE : DROITE;
       } else {
-        // Taken from where he stands: by the left or top edge the camera wraps,
-        // and a sight in the void beyond would turn the shot away from it.
-        A.x = pres16(A.x + general::Scrolling.x, position.x);
-        A.y = pres16(A.y + general::Scrolling.y, position.y);
+        // Taken the short way from where he stands, and not held: by the left
+        // or top edge the camera wraps, and a sight in the void beyond any
+        // edge still gives the direction he aimed in.
+        tx = proche16(cible.x + general::Scrolling.x, position.x);
+        ty = proche16(cible.y + general::Scrolling.y, position.y);
         if (cible.x != W / 2) direction = cible.x < W / 2 ? GAUCHE : DROITE;
       }
+    } else {
+      // A computer's aim is kept the short way round: read beside him.
+      tx = proche16(cible.x, position.x);
+      ty = proche16(cible.y, position.y);
     }
     arme->set_direction(direction);
     const int gauche = direction == GAUCHE ? 1 : 0;
@@ -448,7 +453,6 @@ void Tramer::evenement_hero(int controlej, bool mouvement) {
     const int ox = gauche ? position.x + TramePrincipale.w - S.x : position.x + S.x;
     const int oy = position.y + S.y;
 
-    int tx = A.x, ty = A.y;
     if (action == VISER || action == TIRER_VISER) {
       if (SDL_Surface* l = AllouerImage("Armes/Lunette.png", 0, false)) tx += l->w / 2, ty += l->h / 2;
     } else if (SDL_Surface* v = arme->donnerViseur()) {
@@ -471,11 +475,15 @@ void Tramer::evenement_hero(int controlej, bool mouvement) {
     // neither may kick the aim.
     if (avant > 0 && arme->get_charge_actuelle() < avant) {
       const int signe = Horloge::hasard() % 2 ? 1 : -1;
-      // Held at the world's edge: a kick past it would send a computer
-      // soldier's aim, or the hero's scope, to the far one.
-      const Sint16 y = borne16(static_cast<int>(cible.y + signe * arme->get_force() * 0.7));
-      if (classe == HERO && action != TIRER_VISER) Horloge::deplacer_souris(cible.x, y);
-      cible.y = y;
+      const int y = static_cast<int>(cible.y + signe * arme->get_force() * 0.7);
+      if (classe == HERO) {
+        // Held at the world's edge: a kick past it would send the hero's
+        // scope to the far one.
+        if (action != TIRER_VISER) Horloge::deplacer_souris(cible.x, borne16(y));
+        cible.y = borne16(y);
+      } else {
+        cible.y = static_cast<Sint16>(y);  // the short way, as his aim is kept
+      }
     }
   }
 }

@@ -28,12 +28,13 @@ int distance(Mapping* a, Mapping* b) {
   return static_cast<int>(std::sqrt(dx * dx + dy * dy));
 }
 
-// Angle in degrees from S to Q, 0 to the right and 90 up (screen y grows down).
-double angle_vers(SDL_Rect S, SDL_Rect Q) {
-  const float opp = static_cast<float>(S.y - Q.y), adj = static_cast<float>(Q.x - S.x);
+// Angle in degrees from (sx, sy) to (qx, qy), 0 to the right and 90 up
+// (screen y grows down).
+double angle_vers(int sx, int sy, int qx, int qy) {
+  const float opp = static_cast<float>(sy - qy), adj = static_cast<float>(qx - sx);
   // Straight above or below: the quotient would be no number at all.
   double a = adj == 0.0f ? (opp < 0 ? -90.0 : 90.0) : std::atan(opp / adj) * 180.0 / PI;
-  if (Q.x < S.x) a += 180.0;
+  if (qx < sx) a += 180.0;
   return a;
 }
 
@@ -196,7 +197,8 @@ void Vehicule::gravite() {
   direction2 = BAS;
   if (p_collision2(false, 0) == P_COLLISION) {
     Mapping* o = Objets[colliser];
-    position.y = static_cast<Sint16>(o->position.y - TramePrincipale.h + 8);
+    // Held at the world's top: on a block there it stays, not at the bottom.
+    position.y = borne16(o->position.y - TramePrincipale.h + 8);
   } else if (position.y < hauteur_ecran() - TramePrincipale.h - 23 || general::sous_marin) {
     position.y = pas16(position.y, 16);
   } else {
@@ -439,14 +441,16 @@ void Vehicule::viser(Mapping* T) {
     cible.y = borne16(ty);
     return;
   }
+  // A target whose centre is past the world's edge is aimed at from the
+  // edge: a step past it would send the aim round to the far one.
   if (cible.x < tx && tx - cible.x > 20)
-    cible.x = static_cast<Sint16>(cible.x + 20);
+    cible.x = borne16(cible.x + 20);
   else if (cible.x > tx && cible.x - tx > 20)
-    cible.x = static_cast<Sint16>(cible.x - 20);
+    cible.x = borne16(cible.x - 20);
   if (cible.y < ty && ty - cible.y > 20)
-    cible.y = static_cast<Sint16>(cible.y + 20);
+    cible.y = borne16(cible.y + 20);
   else if (cible.y > ty && cible.y - ty > 20)
-    cible.y = static_cast<Sint16>(cible.y - 20);
+    cible.y = borne16(cible.y - 20);
 }
 
 void Vehicule::approcher(Mapping* T) {
@@ -567,11 +571,16 @@ int Vehicule::p_collision2(bool even, int32_t ignorer) {
 
 // ---- Firing ----
 
+std::pair<int, int> Vehicule::monture(int k) const {
+  const SDL_Rect& p = placements[k];
+  return {position.x + (direction == DROITE ? p.x : TramePrincipale.w - p.x), position.y + p.y};
+}
+
 SDL_Rect Vehicule::point_de_tir(int k) const {
   SDL_Rect S = position;
-  const SDL_Rect& p = placements[k];
-  S.x = borne16(position.x + (direction == DROITE ? p.x : TramePrincipale.w - p.x));
-  S.y = borne16(position.y + p.y);
+  const auto [x, y] = monture(k);
+  S.x = borne16(x);
+  S.y = borne16(y);
   return S;
 }
 
@@ -585,18 +594,17 @@ void Vehicule::Tirs() {
     switch (UtilisationArmes[k]) {
       case TOURELLE: {
         const bool hero = controlj();
-        SDL_Rect Q = cible;
+        // The angle in plain sums from the mount, neither held: by an edge
+        // a held mount or sight would bend the shot.
+        const auto [sx, sy] = monture(k);
+        int qx = cible.x, qy = cible.y;
         if (hero) {
-          // Read beside the gun: by the left or top edge the view wraps, and
-          // a sight in the void beyond would turn the turret away from it.
-          Q.x = pres16(Q.x + general::Scrolling.x, S.x);
-          Q.y = pres16(Q.y + general::Scrolling.y, S.y);
+          // Read beside the gun: by the left or top edge the view wraps.
+          qx = proche16(cible.x + general::Scrolling.x, sx);
+          qy = proche16(cible.y + general::Scrolling.y, sy);
         }
-        if (SDL_Surface* v = ArmesVehic[0] ? ArmesVehic[0]->viseur : nullptr) {
-          Q.x = borne16(Q.x - v->w / 2);
-          Q.y = borne16(Q.y - v->h / 2);
-        }
-        const double a = angle_vers(S, Q);
+        if (SDL_Surface* v = ArmesVehic[0] ? ArmesVehic[0]->viseur : nullptr) qx -= v->w / 2, qy -= v->h / 2;
+        const double a = angle_vers(sx, sy, qx, qy);
         const int lt = Tourelle ? Tourelle->w : 0;
         double cosinus = std::cos(a * PI / 180.0), sinus = std::sin(a * PI / 180.0);
         if constexpr (early) {
@@ -605,8 +613,8 @@ void Vehicule::Tirs() {
           sinus = std::fabs(sinus);
         }
         SDL_Rect M = S;
-        M.x = borne16(static_cast<int>(S.x + cosinus * lt));
-        M.y = borne16(static_cast<int>(S.y - sinus * lt));
+        M.x = borne16(static_cast<int>(sx + cosinus * lt));
+        M.y = borne16(static_cast<int>(sy - sinus * lt));
         const short avant = A->get_charge_actuelle();
         // The earlier turrets spent their reserve like any gun.
         A->Tirer(M, false, true, a, false, !early);
@@ -615,7 +623,8 @@ void Vehicule::Tirs() {
           const int s = Horloge::hasard() % 2 ? 1 : -1;
           const int y = static_cast<int>(s * A->get_force() * 0.7 + cible.y);
           if (hero) Horloge::deplacer_souris(cible.x, y < 0 ? 0 : y);
-          cible.y = static_cast<Sint16>(y);
+          // A computer's aim is a world point: held at the bottom edge.
+          cible.y = borne16(y);
         }
         break;
       }
@@ -685,7 +694,7 @@ void Vehicule::placer_tourelle(SDL_Rect p, bool hero) {
       Q.x = static_cast<Sint16>(Q.x - viseur->w / 2);
       Q.y = static_cast<Sint16>(Q.y - viseur->h / 2);
     }
-    const double a = angle_vers(S, Q);
+    const double a = angle_vers(S.x, S.y, Q.x, Q.y);
     if (hero) dessiner(viseur, Q.x, Q.y);
     SDL_Surface* R = tourner_garde(Tourelle, a, 1.0);
     if (!R) continue;

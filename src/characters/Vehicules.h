@@ -134,6 +134,8 @@ class Vehicule : public Mapping {
   void retour_au_depart();
   void deposer_les_morts();
   void placer_tourelle(SDL_Rect p, bool hero);
+  // Where gun k is mounted, in plain sums; point_de_tir is the same held.
+  std::pair<int, int> monture(int k) const;
   SDL_Rect point_de_tir(int k) const;
   Mapping* chercher_cible();
   void viser(Mapping* T);

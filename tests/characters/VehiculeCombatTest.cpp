@@ -1,4 +1,5 @@
 #include "Garage.h"
+#include "ViseesAuxBords.h"
 
 using Combat = Garage;
 
@@ -244,3 +245,8 @@ TEST_F(Combat, AVehicleOffScreenDrawsNothing) {
   lire_rgb(general::ecran, 500 + v->TramePrincipale.w / 2, 200 + v->TramePrincipale.h / 2, r, g, b);
   EXPECT_NE(r, 122);
 }
+
+// By every edge a computer's turret aims at its target, held at the edge
+// where the target's centre is past it, and lands on a ledge there.
+TEST_F(ViseesAuxBords, AComputerTurretAimsAtItsTargetByEachEdge) { tourelle_ennemie_aux_bords(); }
+TEST_F(ViseesAuxBords, AComputerCrewedVehicleLandsOnALedgeByEachEdge) { atterrissages_aux_bords(); }

@@ -8,6 +8,7 @@
 #include "Bataille.h"
 #include "BordsDuMonde.h"
 #include "Sommet.h"
+#include "ViseesAuxBords.h"
 #include "characters/Tramer.h"
 #include "weapons/Armes.h"
 #include "weapons/Aura.h"
@@ -263,3 +264,7 @@ TEST_F(SommetEnBataille, LandingJumpingRespawningAndAimingByTheTopStayThere) { a
 TEST_F(BordsEnBataille, WhatIsThrownLaidOrRaisedAtEachOfTheWorldsEdgesComesOutBesideTheHero) {
   lancers_aux_bords();
 }
+
+// By every edge the hero's shot, on foot or from the turret he drives, leaves
+// at the angle he aims at, as in the middle of the world.
+TEST_F(ViseesAuxBords, AShotAimedByEachOfTheWorldsEdgesLeavesAsAimed) { visees_aux_bords(); }

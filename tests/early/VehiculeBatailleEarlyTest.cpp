@@ -10,6 +10,7 @@
 
 #include "Bataille.h"
 #include "Embarquement.h"
+#include "ViseesAuxBords.h"
 #include "battle/JouerMap.h"
 #include "characters/Vehicules.h"
 #include "engine/Fonctions.h"
@@ -250,3 +251,7 @@ TEST_F(BordAncien, TheHeroIsNeverInHisScopeStanceWithAGunThatHasNoneBySwapOrPick
 }
 
 TEST_F(BatailleAncienne, AnEmptyMissionFileOrAFolderInItsPlaceIsNamedAndWinsNothing) { mission_sans_carte(); }
+
+// By every edge a computer's turret aims straight at its target, held at the
+// edge where the target's centre is past it.
+TEST_F(ViseesAuxBords, AComputerTurretAimsAtItsTargetByEachEdge) { tourelle_ennemie_aux_bords(); }

@@ -241,7 +241,7 @@ class BordsEnBataille : public Bataille {
     EXPECT_EQ(r.lances, 16);
     EXPECT_LE(r.objet, 300) << r.ou;
     EXPECT_LE(r.reste, 1500) << r.ou;
-    EXPECT_LT(r.tir, 300);
+    EXPECT_LT(r.tir, bords[0].y) << "climbs above his head before it leaves the world";
     EXPECT_GT(r.saut, 0);
     EXPECT_LT(r.saut, 300) << "a jump at each edge";
     EXPECT_EQ(r.pose, 0) << "comes down on what he stood on";

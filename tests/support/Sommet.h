@@ -49,7 +49,7 @@ class SommetEnBataille : public Bataille {
       e->direction = DROITE;
     }, 1);
     quand([] { return true; }, [&] {
-      visee = e->cible.x;
+      visee = proche16(e->cible.x, e->position.x);  // his aim is kept the short way round
       x = e->position.x;
       for (int i = 0; i < cc::nb_cc; ++i)
         if (cc::CCs[i] && cc::CCs[i]->camp == ENNEMI) cc::CCs[i]->position.y = -32700;
