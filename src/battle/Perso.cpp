@@ -133,6 +133,8 @@ bool nom_fichier_acceptable(const char* nom) {
   return !numero("Systeme", ".sav") && !numero("Partie", ".sav") && !numero("Mission", ".txt");
 }
 
+bool nom_map_acceptable(const char* nom) { return nom_fichier_acceptable(nom) && std::strlen(nom) <= NOM_MAP_MAX; }
+
 bool nom_perso_acceptable(const char* nom) {
   if (!nom_fichier_acceptable(nom)) return false;
   // Character files have no extension; every other file of the folder has

@@ -127,7 +127,10 @@ EcritureSure::EcritureSure(const char* chemin) {
   balayer(dossier, nom);
   temporaire_ = dossier + base_temporaire(nom) + ".tmp" + std::to_string(::getpid());
   const int fd = ::open(temporaire_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) return;
+  if (fd < 0) {
+    std::fprintf(stderr, "cannot create \"%s\": %s\n", temporaire_.c_str(), std::strerror(errno));
+    return;
+  }
   // The new file keeps the mode the player gave the old one.
   if (existe) ::fchmod(fd, ancien.st_mode & 07777);
   f_ = ::fdopen(fd, "wb");

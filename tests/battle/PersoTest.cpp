@@ -201,9 +201,11 @@ TEST_F(FichierPerso, SaveRefusesNamesThatAreNotPlainCharacterNames) {
   EXPECT_FALSE(std::filesystem::exists("../Evade"));
   EXPECT_FALSE(std::filesystem::exists("sous/Perso"));
   EXPECT_FALSE(std::filesystem::exists("Systeme1.sav"));
-  for (const char* nom : {"Korvan", "Mission", "Systeme.sav2", "a..b"}) {
-    general::nom_perso = nom;
-    EXPECT_TRUE(SauvegarderPerso()) << nom;
+  // 255 bytes: the longest name the folder takes.
+  for (const std::string nom : {"Korvan", "Mission", "Systeme.sav2", "a..b", std::string(255, 'k').c_str()}) {
+    general::nom_perso = nom.c_str();
+    EXPECT_TRUE(SauvegarderPerso()) << nom.size();
+    EXPECT_TRUE(std::filesystem::exists(nom)) << nom.size();
   }
 }
 
