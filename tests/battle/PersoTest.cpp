@@ -202,7 +202,8 @@ TEST_F(FichierPerso, SaveRefusesNamesThatAreNotPlainCharacterNames) {
   EXPECT_FALSE(std::filesystem::exists("sous/Perso"));
   EXPECT_FALSE(std::filesystem::exists("Systeme1.sav"));
   // 255 bytes: the longest name the folder takes.
-  for (const std::string nom : {"Korvan", "Mission", "Systeme.sav2", "a..b", std::string(255, 'k').c_str()}) {
+  for (const std::string& nom : {std::string("Korvan"), std::string("Mission"), std::string("Systeme.sav2"),
+                                 std::string("a..b"), std::string(255, 'k')}) {
     general::nom_perso = nom.c_str();
     EXPECT_TRUE(SauvegarderPerso()) << nom.size();
     EXPECT_TRUE(std::filesystem::exists(nom)) << nom.size();
