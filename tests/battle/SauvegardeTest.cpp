@@ -229,10 +229,12 @@ TEST_F(Sauvegarde, ReadOnlySlotIsLeftAsItIsAndASavedSlotKeepsItsMode) {
   // The tests run as root, who may write anything: an ordinary player saves
   // in a forked child, in a folder of his own.
   std::filesystem::create_directory(dossier_ / "joueur");
-  ASSERT_EQ(::chown((dossier_ / "joueur").c_str(), 65534, 65534), 0);
+  const bool root = ::geteuid() == 0;
+  if (root) ASSERT_EQ(::chown((dossier_ / "joueur").c_str(), 65534, 65534), 0);
   const pid_t fils = ::fork();
   if (fils == 0) {
-    if (::chdir((dossier_ / "joueur").c_str()) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(10);
+    if (::chdir((dossier_ / "joueur").c_str()) != 0 || (root && (::setgid(65534) != 0 || ::setuid(65534) != 0)))
+      ::_exit(10);
     // Relative names from here on: the bench folder above is root's alone.
     std::ofstream("Systeme0.sav") << "garde";
     std::ofstream("Systeme1.sav") << "prive";
