@@ -194,7 +194,8 @@ TEST_F(FichierPerso, SaveRefusesNamesThatAreNotPlainCharacterNames) {
   regler_editeur();
   std::filesystem::create_directory("sous");
   for (const char* nom : {"", ".", "..", "../Evade", "sous/Perso", "a\\b", "Systeme1.sav", "partie3.sav",
-                          "Mission2.txt", "mission7.txt", "Objets.txt", "persos.txt", "Obstacles.txt"}) {
+                          "Mission2.txt", "mission7.txt", "Objets.txt", "persos.txt", "Obstacles.txt",
+                          "Korvan.tmp12"}) {
     general::nom_perso = nom;
     EXPECT_FALSE(SauvegarderPerso()) << nom;
   }
