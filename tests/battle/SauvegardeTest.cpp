@@ -12,6 +12,7 @@
 
 #include "Banc.h"
 #include "battle/Missions.h"
+#include "battle/Perso.h"
 #include "engine/Constantes.h"
 
 namespace {
@@ -225,7 +226,7 @@ TEST_F(Sauvegarde, FailedWriteIsReportedAndLeavesNoStrayFile) {
   EXPECT_EQ(fichiers, 0);
 }
 
-TEST_F(Sauvegarde, ReadOnlySlotIsLeftAsItIsAndASavedSlotKeepsItsMode) {
+TEST_F(Sauvegarde, ReadOnlySlotAndCharacterAreLeftAsTheyAreAndASavedSlotKeepsItsMode) {
   // The tests run as root, who may write anything: an ordinary player saves
   // in a forked child, in a folder of his own.
   std::filesystem::create_directory(dossier_ / "joueur");
@@ -238,10 +239,14 @@ TEST_F(Sauvegarde, ReadOnlySlotIsLeftAsItIsAndASavedSlotKeepsItsMode) {
     // Relative names from here on: the bench folder above is root's alone.
     std::ofstream("Systeme0.sav") << "garde";
     std::ofstream("Systeme1.sav") << "prive";
+    std::ofstream("Garde") << "perso";
+    ::chmod("Garde", 0444);
     ::chmod("Systeme0.sav", 0444);
     ::chmod("Systeme1.sav", 0600);
     general::fichier_utilise = 0;
-    const bool refuse = !SauvegardeSysteme() && std::filesystem::file_size("Systeme0.sav") == 5;
+    general::nom_perso = "Garde";
+    const bool refuse = !SauvegardeSysteme() && std::filesystem::file_size("Systeme0.sav") == 5 &&
+                        !SauvegarderPerso() && std::filesystem::file_size("Garde") == 5;
     general::fichier_utilise = 1;
     struct stat st;
     const bool garde = SauvegardeSysteme() && ::stat("Systeme1.sav", &st) == 0 && (st.st_mode & 0777) == 0600;
