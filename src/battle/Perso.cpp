@@ -133,6 +133,8 @@ bool nom_fichier_acceptable(const char* nom) {
   return !numero("Systeme", ".sav") && !numero("Partie", ".sav") && !numero("Mission", ".txt");
 }
 
+bool nom_map_acceptable(const char* nom) { return nom_fichier_acceptable(nom) && std::strlen(nom) <= NOM_MAP_MAX; }
+
 bool nom_perso_acceptable(const char* nom) {
   if (!nom_fichier_acceptable(nom)) return false;
   // Character files have no extension; every other file of the folder has
@@ -143,6 +145,11 @@ bool nom_perso_acceptable(const char* nom) {
     const size_t l = std::strlen(e);
     if (n >= l && strcasecmp(nom + n - l, e) == 0) return false;
   }
+  // Nor the name of a save's temporary, "<name>.tmp<pid>": a dead process's
+  // one is removed when its file is next saved.
+  size_t c = n;
+  while (c > 0 && nom[c - 1] >= '0' && nom[c - 1] <= '9') --c;
+  if (c >= 4 && strncasecmp(nom + c - 4, ".tmp", 4) == 0) return false;
   std::error_code erreur;
   return !std::filesystem::is_directory(Fichiers::resoudre(nom), erreur);
 }

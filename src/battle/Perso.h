@@ -50,6 +50,10 @@ std::string sans_blancs(const char* nom);
 // A plain file name of the folder that is none of the game's catalogs,
 // missions or save slots: maps are saved under such a name plus ".map".
 bool nom_fichier_acceptable(const char* nom);
+// The longest map name: with ".map" after it, it fills the folder's 255 bytes.
+constexpr size_t NOM_MAP_MAX = 255 - 4;
+// A name a map may take: plain, and short enough for its file to be made.
+bool nom_map_acceptable(const char* nom);
 // A name a character file may take: plain, and no file the game reads for
 // anything else (the font, the icon, pictures, sounds, maps, texts, folders).
 bool nom_perso_acceptable(const char* nom);

@@ -231,6 +231,9 @@ void proprieteperso() {
     remplir(0, 0, 0);
     if (SDL_PollEvent(&general::event) && general::event.type == SDL_KEYDOWN) {
       if (general::event.key.keysym.sym == SDLK_RETURN) d.retour_servi = false;
+      // Leaving the dialog writes nothing and loses nothing: a save row that
+      // keeps failing must not hold the map maker in it.
+      if (general::event.key.keysym.sym == SDLK_ESCAPE) partir = true;
       d.saisir(general::event.key.keysym);
     }
     d.echec = false;
@@ -308,7 +311,7 @@ void creerPerso(const char* nom) {
   int ligne = 0;
   std::unique_ptr<ecriture2> alerte;
   for (;;) {
-    bool fin = false;
+    bool fin = false, abandon = false;
     while (!fin && general::continuer) {
       if (SDL_PollEvent(&general::event)) {
         const SDL_Event& e = general::event;
@@ -316,6 +319,9 @@ void creerPerso(const char* nom) {
         if (e.type == SDL_KEYDOWN) {
           touche(e.key.keysym.sym) = true;
           if (e.key.keysym.sym == SDLK_RETURN) fin = true;
+          // Once told his character cannot be written, the map maker may
+          // leave without it rather than stay held here.
+          if (e.key.keysym.sym == SDLK_ESCAPE && alerte) fin = abandon = true;
         }
         if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP)
           bouton(e.button.button) = e.type == SDL_MOUSEBUTTONDOWN;
@@ -349,8 +355,13 @@ void creerPerso(const char* nom) {
     }
     // Leaving writes the character; when that fails the creator stays open
     // with a message rather than lose the work, unless the window is gone.
+    if (abandon) {
+      std::fprintf(stderr, "Character \"%s\" left without being written\n", general::nom_perso.retournertexte());
+      break;
+    }
     if (SauvegarderPerso() || !general::continuer) break;
-    std::string t = std::string("Sauvegarde impossible : ") + general::nom_perso.retournertexte();
+    std::string t = std::string("Sauvegarde impossible : ") + general::nom_perso.retournertexte() +
+                    " (Echap : quitter sans sauvegarder)";
     alerte = std::make_unique<ecriture2>(general::Police, P_char(t.c_str()), Rect(500, 0, 0, 0));
   }
   DesallouerPersos();

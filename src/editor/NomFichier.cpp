@@ -26,7 +26,7 @@ P_char relever_nom(const char* question, const char* base, bool (*acceptable)(co
 }
 
 P_char relever_nom_map(const char* question, const char* base) {
-  return relever_nom(question, base, nom_fichier_acceptable);
+  return relever_nom(question, base, nom_map_acceptable);
 }
 
 P_char relever_nom_perso(const char* question, const char* base) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/Sauvegarde.h"
+#include "engine/Avis.h"
 #include "engine/Constantes.h"
 #include "engine/Fonctions.h"
 #include "menus/EcranMenu.h"
@@ -127,7 +128,9 @@ void Chargement() {
         } else if (!choisi) {
           choisi = true;
         } else if (choix == 2) {
-          SupprimerSauvegarde(choix2, choixmax2);
+          // A slot left as it was (read-only, say) is told, not only logged.
+          if (!SupprimerSauvegarde(choix2, choixmax2))
+            Avertir(texte("Suppression impossible", "Could not delete the game"));
           choice = true;
           cont = false;
         } else {

@@ -1,11 +1,16 @@
 #include "platform/Fichiers.h"
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <signal.h>
 #include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 
 namespace Fichiers {
 namespace {
@@ -71,11 +76,65 @@ FILE* ouvrir(const char* chemin, const char* mode) {
   return std::fopen(resoudre(chemin).c_str(), mode);
 }
 
+namespace {
+
+// The folder part of a path ("" for the working folder) and its last name.
+void separer(const std::string& chemin, std::string& dossier, std::string& nom) {
+  const size_t b = chemin.rfind('/');
+  dossier = b == std::string::npos ? std::string() : chemin.substr(0, b + 1);
+  nom = b == std::string::npos ? chemin : chemin.substr(b + 1);
+}
+
+// A temporary name may hold no more than the folder's 255 bytes: a long
+// name is cut so that ".tmp" and any process id still fit after it.
+constexpr size_t NOM_MAX = 255, SUFFIXE_MAX = 4 + 10;
+std::string base_temporaire(const std::string& nom) { return nom.substr(0, NOM_MAX - SUFFIXE_MAX); }
+
+// A save killed midway leaves "<name>.tmp<pid>" behind (its name cut when
+// long); the next save of the same file removes those of dead processes.
+void balayer(const std::string& dossier, const std::string& nom) {
+  const std::string coupe = base_temporaire(nom);
+  DIR* d = ::opendir(dossier.empty() ? "." : dossier.c_str());
+  if (!d) return;
+  while (dirent* e = ::readdir(d)) {
+    const std::string n = e->d_name;
+    size_t c = n.size();
+    while (c > 0 && n[c - 1] >= '0' && n[c - 1] <= '9') --c;
+    if (c == n.size() || n.size() - c > 9 || c < 4 || n.compare(c - 4, 4, ".tmp") != 0) continue;
+    const size_t l = c - 4;
+    if (l < coupe.size() || l > nom.size() || nom.compare(0, l, n, 0, l) != 0) continue;
+    const long pid = std::strtol(n.c_str() + c, nullptr, 10);
+    if (pid <= 0 || ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+    ::unlink((dossier + n).c_str());
+  }
+  ::closedir(d);
+}
+
+}  // namespace
+
 EcritureSure::EcritureSure(const char* chemin) {
   if (!chemin || !*chemin) return;
   cible_ = resoudre(chemin);
-  temporaire_ = cible_ + ".tmp" + std::to_string(::getpid());
-  f_ = std::fopen(temporaire_.c_str(), "wb");
+  // A file the player made read-only is his to keep: nothing replaces it.
+  struct stat ancien;
+  const bool existe = ::stat(cible_.c_str(), &ancien) == 0;
+  if (existe && ::faccessat(AT_FDCWD, cible_.c_str(), W_OK, AT_EACCESS) != 0) {
+    std::fprintf(stderr, "\"%s\" may not be written (%s): left as it is\n", cible_.c_str(), std::strerror(errno));
+    return;
+  }
+  std::string dossier, nom;
+  separer(cible_, dossier, nom);
+  balayer(dossier, nom);
+  temporaire_ = dossier + base_temporaire(nom) + ".tmp" + std::to_string(::getpid());
+  const int fd = ::open(temporaire_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    std::fprintf(stderr, "cannot create \"%s\": %s\n", temporaire_.c_str(), std::strerror(errno));
+    return;
+  }
+  // The new file keeps the mode the player gave the old one.
+  if (existe) ::fchmod(fd, ancien.st_mode & 07777);
+  f_ = ::fdopen(fd, "wb");
+  if (!f_) ::close(fd);
 }
 
 EcritureSure::~EcritureSure() {
@@ -85,11 +144,22 @@ EcritureSure::~EcritureSure() {
 
 bool EcritureSure::valider() {
   if (!f_) return false;
-  bool ok = std::fflush(f_) == 0 && !std::ferror(f_);
+  // The bytes reach the disk before the name does, or a power cut could
+  // leave the name on an empty file.
+  bool ok = std::fflush(f_) == 0 && !std::ferror(f_) && ::fsync(::fileno(f_)) == 0;
   ok = (std::fclose(f_) == 0) && ok;
   f_ = nullptr;
   if (ok) ok = std::rename(temporaire_.c_str(), cible_.c_str()) == 0;
   valide_ = ok;
+  if (ok) {
+    std::string dossier, nom;
+    separer(cible_, dossier, nom);
+    const int d = ::open(dossier.empty() ? "." : dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (d >= 0) {
+      ::fsync(d);
+      ::close(d);
+    }
+  }
   return ok;
 }
 

@@ -7,6 +7,7 @@
 #include "Banc.h"
 #include "Palette.h"
 #include "battle/Catalogues.h"
+#include "battle/Perso.h"
 #include "engine/Fonctions.h"
 
 namespace {
@@ -133,6 +134,15 @@ TEST_F(FichierMap, LongTextsAreCutSoTheRestOfTheMapSurvives) {
   EXPECT_EQ(std::string(general::nom_sol.retournertexte()), std::string(255, 's'));
   EXPECT_EQ(general::temps_map, 300);
   EXPECT_STREQ(general::Meteorologie.retournertexte(), "Pluie/");
+}
+
+TEST_F(FichierMap, NameAtTheLengthLimitIsSavedAndNoLongerOneTaken) {
+  const std::string nom(NOM_MAP_MAX, 'n');
+  general::nom_map = nom.c_str();
+  EXPECT_TRUE(SauvegarderMap());
+  EXPECT_FALSE(lire((nom + ".map").c_str()).empty());
+  EXPECT_TRUE(nom_map_acceptable(nom.c_str()));
+  EXPECT_FALSE(nom_map_acceptable((nom + "n").c_str())) << "its file name would pass the folder's 255 bytes";
 }
 
 TEST_F(FichierMap, OlderFilesKeepTheSettingsTheyLack) {

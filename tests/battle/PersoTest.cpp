@@ -194,16 +194,20 @@ TEST_F(FichierPerso, SaveRefusesNamesThatAreNotPlainCharacterNames) {
   regler_editeur();
   std::filesystem::create_directory("sous");
   for (const char* nom : {"", ".", "..", "../Evade", "sous/Perso", "a\\b", "Systeme1.sav", "partie3.sav",
-                          "Mission2.txt", "mission7.txt", "Objets.txt", "persos.txt", "Obstacles.txt"}) {
+                          "Mission2.txt", "mission7.txt", "Objets.txt", "persos.txt", "Obstacles.txt",
+                          "Korvan.tmp12"}) {
     general::nom_perso = nom;
     EXPECT_FALSE(SauvegarderPerso()) << nom;
   }
   EXPECT_FALSE(std::filesystem::exists("../Evade"));
   EXPECT_FALSE(std::filesystem::exists("sous/Perso"));
   EXPECT_FALSE(std::filesystem::exists("Systeme1.sav"));
-  for (const char* nom : {"Korvan", "Mission", "Systeme.sav2", "a..b"}) {
-    general::nom_perso = nom;
-    EXPECT_TRUE(SauvegarderPerso()) << nom;
+  // 255 bytes: the longest name the folder takes.
+  for (const std::string& nom : {std::string("Korvan"), std::string("Mission"), std::string("Systeme.sav2"),
+                                 std::string("a..b"), std::string(255, 'k')}) {
+    general::nom_perso = nom.c_str();
+    EXPECT_TRUE(SauvegarderPerso()) << nom.size();
+    EXPECT_TRUE(std::filesystem::exists(nom)) << nom.size();
   }
 }
 

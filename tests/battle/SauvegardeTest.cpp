@@ -1,5 +1,9 @@
 #include "battle/Sauvegarde.h"
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -8,6 +12,7 @@
 
 #include "Banc.h"
 #include "battle/Missions.h"
+#include "battle/Perso.h"
 #include "engine/Constantes.h"
 
 namespace {
@@ -219,6 +224,40 @@ TEST_F(Sauvegarde, FailedWriteIsReportedAndLeavesNoStrayFile) {
   int fichiers = 0;
   for (auto& e : std::filesystem::directory_iterator(dossier_)) fichiers += e.is_regular_file();
   EXPECT_EQ(fichiers, 0);
+}
+
+TEST_F(Sauvegarde, ReadOnlySlotAndCharacterAreLeftAsTheyAreAndASavedSlotKeepsItsMode) {
+  // The tests run as root, who may write anything: an ordinary player saves
+  // in a forked child, in a folder of his own.
+  std::filesystem::create_directory(dossier_ / "joueur");
+  const bool root = ::geteuid() == 0;
+  if (root) ASSERT_EQ(::chown((dossier_ / "joueur").c_str(), 65534, 65534), 0);
+  const pid_t fils = ::fork();
+  if (fils == 0) {
+    if (::chdir((dossier_ / "joueur").c_str()) != 0 || (root && (::setgid(65534) != 0 || ::setuid(65534) != 0)))
+      ::_exit(10);
+    // Relative names from here on: the bench folder above is root's alone.
+    std::ofstream("Systeme0.sav") << "garde";
+    std::ofstream("Systeme1.sav") << "prive";
+    std::ofstream("Garde") << "perso";
+    ::chmod("Garde", 0444);
+    ::chmod("Systeme0.sav", 0444);
+    ::chmod("Systeme1.sav", 0600);
+    general::fichier_utilise = 0;
+    general::nom_perso = "Garde";
+    const bool refuse = !SauvegardeSysteme() && std::filesystem::file_size("Systeme0.sav") == 5 &&
+                        !SauvegarderPerso() && std::filesystem::file_size("Garde") == 5;
+    general::fichier_utilise = 1;
+    struct stat st;
+    const bool garde = SauvegardeSysteme() && ::stat("Systeme1.sav", &st) == 0 && (st.st_mode & 0777) == 0600;
+    struct stat ro;
+    ::stat("Systeme0.sav", &ro);
+    ::_exit((refuse ? 0 : 1) | (garde ? 0 : 2) | ((ro.st_mode & 0777) == 0444 ? 0 : 4));
+  }
+  int etat = -1;
+  ASSERT_EQ(::waitpid(fils, &etat, 0), fils);
+  EXPECT_TRUE(WIFEXITED(etat));
+  EXPECT_EQ(WEXITSTATUS(etat), 0);  // 1: read-only slot replaced, 2: mode lost, 4: read-only mode lost
 }
 
 }  // namespace

@@ -183,6 +183,21 @@ TEST_F(Proprietes, ReturnRightAfterARowMoveDoesTheRowsActionBeforeClosing) {
   EXPECT_FALSE(general::continuer) << "the dialog closed on a failed save";
 }
 
+TEST_F(Proprietes, EscapeGetsOutOfTheCharacterDialogAndCreatorWhenTheSaveKeepsFailing) {
+  std::filesystem::create_directory("Occupe");  // no character file can take its place
+  general::nom_perso = "Occupe";
+  std::vector<std::pair<SDLKey, Uint16>> touches(4, {SDLK_F1, 0});
+  touches.insert(touches.end(), 2, {SDLK_UP, 0});
+  touches.push_back({SDLK_RETURN, 13});
+  touches.push_back({SDLK_ESCAPE, 27});
+  lancer(proprieteperso, touches, 200);
+  EXPECT_TRUE(general::continuer) << "held in the dialog on its failing save row";
+  general::continuer = true;
+  lancer([] { creerPerso("Occupe"); }, {{SDLK_RETURN, 13}, {SDLK_ESCAPE, 27}}, 200);
+  EXPECT_TRUE(general::continuer) << "held in the creator by its failing save";
+  EXPECT_TRUE(std::filesystem::is_directory("Occupe"));
+}
+
 TEST_F(Proprietes, AReturnTappedDuringTheRowMovesWaitSavesOnceAndCloses) {
   retour_tape_dans_les_deux_dialogues();
 }

@@ -1,3 +1,7 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
 #include <fstream>
 
 #include "Banc.h"
@@ -43,6 +47,23 @@ TEST_F(FichiersTest, SafeWriteReplacesOnlyAWholeFile) {
   int fichiers = 0;
   for (auto& _ : std::filesystem::directory_iterator(".")) (void)_, ++fichiers;
   EXPECT_EQ(fichiers, 1);  // no temporary file left behind
+}
+
+TEST_F(FichiersTest, KilledSavesTemporaryGoesAtTheFilesNextSave) {
+  const pid_t mort = ::fork();
+  if (mort == 0) ::_exit(0);
+  ::waitpid(mort, nullptr, 0);
+  const std::string m = std::to_string(mort), longue(250, 'l'), coupee(241, 'l');
+  for (const std::string& n : {"Systeme1.sav.tmp" + m, std::string("Systeme1.sav.tmp1"), "Systeme2.sav.tmp" + m, coupee + ".tmp" + m})
+    ecrire_fichier(n, "x");
+  for (const std::string& n : {std::string("Systeme1.sav"), longue}) {
+    Fichiers::EcritureSure e(n.c_str());
+    EXPECT_TRUE(e.valider()) << n.size();
+  }
+  EXPECT_FALSE(std::filesystem::exists("Systeme1.sav.tmp" + m)) << "a dead save's temporary";
+  EXPECT_FALSE(std::filesystem::exists(coupee + ".tmp" + m)) << "a dead save's temporary, its long name cut";
+  EXPECT_TRUE(std::filesystem::exists("Systeme1.sav.tmp1")) << "a running process's temporary";
+  EXPECT_TRUE(std::filesystem::exists("Systeme2.sav.tmp" + m)) << "another file's temporary";
 }
 
 TEST_F(FichiersTest, LittleEndianRecordsRoundTrip) {
