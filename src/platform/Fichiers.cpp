@@ -112,7 +112,7 @@ void balayer(const std::string& dossier, const std::string& nom) {
 
 }  // namespace
 
-EcritureSure::EcritureSure(const char* chemin) {
+EcritureSure::EcritureSure(const char* chemin, bool durable) : durable_(durable) {
   if (!chemin || !*chemin) return;
   cible_ = resoudre(chemin);
   // A file the player made read-only is his to keep: nothing replaces it.
@@ -146,12 +146,12 @@ bool EcritureSure::valider() {
   if (!f_) return false;
   // The bytes reach the disk before the name does, or a power cut could
   // leave the name on an empty file.
-  bool ok = std::fflush(f_) == 0 && !std::ferror(f_) && ::fsync(::fileno(f_)) == 0;
+  bool ok = std::fflush(f_) == 0 && !std::ferror(f_) && (!durable_ || ::fsync(::fileno(f_)) == 0);
   ok = (std::fclose(f_) == 0) && ok;
   f_ = nullptr;
   if (ok) ok = std::rename(temporaire_.c_str(), cible_.c_str()) == 0;
   valide_ = ok;
-  if (ok) {
+  if (ok && durable_) {
     std::string dossier, nom;
     separer(cible_, dossier, nom);
     const int d = ::open(dossier.empty() ? "." : dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -20,7 +20,9 @@ FILE* ouvrir(const char* chemin, const char* mode);
 // everything was written; on failure the old file is untouched.
 class EcritureSure {
  public:
-  explicit EcritureSure(const char* chemin);
+  // A diagnostic rewritten every frame or hit need not wait for the disk:
+  // `durable` false leaves out the flushes to it.
+  explicit EcritureSure(const char* chemin, bool durable = true);
   ~EcritureSure();  // abandons the temporary file unless valider() succeeded
   EcritureSure(const EcritureSure&) = delete;
   EcritureSure& operator=(const EcritureSure&) = delete;
@@ -32,6 +34,7 @@ class EcritureSure {
   std::string cible_, temporaire_;
   FILE* f_ = nullptr;
   bool valide_ = false;
+  bool durable_ = true;
 };
 
 // Little-endian readers and writers for the record files.
