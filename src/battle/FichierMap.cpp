@@ -107,36 +107,20 @@ Reglages lire_reglages(FILE* f) {
 // it while the editor holds it.
 std::string a_ne_pas_ecraser;
 
-bool lire_octets(const std::string& nom, std::string& octets) {
-  FILE* f = ouvrir(nom.c_str(), "rb");
-  if (!f) return false;
-  octets.clear();
-  char tampon[4096];
-  size_t n;
-  while ((n = std::fread(tampon, 1, sizeof tampon, f)) > 0) octets.append(tampon, n);
-  const bool lu = !std::ferror(f);
-  std::fclose(f);
-  return lu;
-}
-
 // The map maker's bytes of a map that did not read whole, kept beside it
 // before the editor may save over it: under the first of "<map>.abimee",
 // "<map>.abimee2"... that is free or already holds them. The copy's name,
 // or the empty text when none could be made.
 std::string garder_copie(const std::string& nom) {
   std::string octets, deja;
-  if (!lire_octets(nom, octets)) return "";
+  if (!lire_tout(nom.c_str(), octets)) return "";
   for (int k = 1; k < 100; ++k) {
     const std::string copie = nom + ".abimee" + (k > 1 ? std::to_string(k) : "");
     if (existe(copie.c_str())) {
-      if (lire_octets(copie, deja) && deja == octets) return copie;
+      if (lire_tout(copie.c_str(), deja) && deja == octets) return copie;
       continue;
     }
-    EcritureSure sortie(copie.c_str());
-    FILE* f = sortie.flux();
-    if (f && (octets.empty() || std::fwrite(octets.data(), 1, octets.size(), f) == octets.size()) && sortie.valider())
-      return copie;
-    return "";
+    return ecrire_tout(copie.c_str(), octets) ? copie : "";
   }
   return "";
 }

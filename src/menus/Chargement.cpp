@@ -31,27 +31,14 @@ void Nouvelle_Partie() {
 
 namespace {
 
-bool lire_tout(const std::string& nom, std::vector<char>& octets) {
-  FILE* f = Fichiers::ouvrir(nom.c_str(), "rb");
-  if (!f) return false;
-  octets.clear();
-  char tampon[4096];
-  size_t n;
-  while ((n = std::fread(tampon, 1, sizeof tampon, f)) > 0) octets.insert(octets.end(), tampon, tampon + n);
-  bool ok = !std::ferror(f);
-  std::fclose(f);
-  return ok;
-}
-
 // Slot file `de` is written over `vers` whole, or `vers` is left as it was.
 bool copier(const std::string& de, const std::string& vers) {
-  std::vector<char> octets;
-  if (!lire_tout(de, octets)) {
+  std::string octets;
+  if (!Fichiers::lire_tout(de.c_str(), octets)) {
     std::fprintf(stderr, "cannot read \"%s\" to move it to \"%s\"\n", de.c_str(), vers.c_str());
     return false;
   }
-  Fichiers::EcritureSure e(Fichiers::resoudre(vers.c_str()).c_str());
-  bool ok = e.ouvert() && std::fwrite(octets.data(), 1, octets.size(), e.flux()) == octets.size() && e.valider();
+  const bool ok = Fichiers::ecrire_tout(vers.c_str(), octets);
   if (!ok) std::fprintf(stderr, "cannot write \"%s\"\n", vers.c_str());
   return ok;
 }

@@ -163,6 +163,23 @@ bool EcritureSure::valider() {
   return ok;
 }
 
+bool lire_tout(const char* chemin, std::string& octets) {
+  FILE* f = ouvrir(chemin, "rb");
+  if (!f) return false;
+  octets.clear();
+  char tampon[4096];
+  size_t n;
+  while ((n = std::fread(tampon, 1, sizeof tampon, f)) > 0) octets.append(tampon, n);
+  const bool lu = !std::ferror(f);
+  std::fclose(f);
+  return lu;
+}
+
+bool ecrire_tout(const char* chemin, const std::string& octets) {
+  EcritureSure e(chemin);
+  return e.ouvert() && std::fwrite(octets.data(), 1, octets.size(), e.flux()) == octets.size() && e.valider();
+}
+
 bool ecrire_u8(FILE* f, unsigned v) { return std::fputc(static_cast<int>(v & 0xFF), f) != EOF; }
 bool ecrire_le16(FILE* f, unsigned v) { return ecrire_u8(f, v) && ecrire_u8(f, v >> 8); }
 bool ecrire_le32(FILE* f, unsigned long v) {

@@ -37,6 +37,11 @@ class EcritureSure {
   bool durable_ = true;
 };
 
+// A whole file through the resolver; false when it cannot be opened or read.
+bool lire_tout(const char* chemin, std::string& octets);
+// `octets` written as the whole file, through EcritureSure: all or nothing.
+bool ecrire_tout(const char* chemin, const std::string& octets);
+
 // Little-endian readers and writers for the record files.
 bool ecrire_u8(FILE* f, unsigned v);
 bool ecrire_le16(FILE* f, unsigned v);
