@@ -231,7 +231,7 @@ TEST_F(Sauvegarde, ReadOnlySlotAndCharacterAreLeftAsTheyAreAndASavedSlotKeepsIts
   // in a forked child, in a folder of his own.
   std::filesystem::create_directory(dossier_ / "joueur");
   const bool root = ::geteuid() == 0;
-  if (root) ASSERT_EQ(::chown((dossier_ / "joueur").c_str(), 65534, 65534), 0);
+  if (root) { ASSERT_EQ(::chown((dossier_ / "joueur").c_str(), 65534, 65534), 0); }
   const pid_t fils = ::fork();
   if (fils == 0) {
     if (::chdir((dossier_ / "joueur").c_str()) != 0 || (root && (::setgid(65534) != 0 || ::setuid(65534) != 0)))

@@ -310,7 +310,7 @@ TEST_F(Tir, AComputerSoldiersShotByEachOfTheWorldsEdgesLeavesAsInTheMiddle) {
     t->evenement_hero(0, false);
     ASSERT_EQ(objets<TirV>().size(), n + 1) << k;
     angle[k] = derniere_balle()->Angle;
-    if (l.jumeau >= 0) EXPECT_NEAR(angle[k], angle[l.jumeau], 1e-3) << l.x << "," << l.y;
+    if (l.jumeau >= 0) { EXPECT_NEAR(angle[k], angle[l.jumeau], 1e-3) << l.x << "," << l.y; }
   }
 }
 

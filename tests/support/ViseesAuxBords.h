@@ -150,7 +150,7 @@ class ViseesAuxBords : public Embarquement {
     auto verifier = [&](const Lieu* lieux, int n, const double* a) {
       for (int k = 0; k < n; ++k) {
         EXPECT_LT(a[k], 1000.0) << lieux[k].nom << ": no shot";
-        if (lieux[k].jumeau >= 0) EXPECT_NEAR(a[k], a[lieux[k].jumeau], 0.01) << lieux[k].nom;
+        if (lieux[k].jumeau >= 0) { EXPECT_NEAR(a[k], a[lieux[k].jumeau], 0.01) << lieux[k].nom; }
       }
     };
     verifier(a_pied, NP, angle);
