@@ -287,32 +287,7 @@ TEST_F(Tir, AnAimPointOnTheShoulderShootsStraightAhead) {
 
 // A computer soldier aims 200 px ahead of him: by the edge he faces, and by
 // the bottom, his shot still leaves as it does in the middle of the world.
-TEST_F(Tir, AComputerSoldiersShotByEachOfTheWorldsEdgesLeavesAsInTheMiddle) {
-  struct Lieu {
-    int x, y;
-    int16_t dir;
-    int jumeau;
-  };
-  const Lieu lieux[] = {{1000, SOL, DROITE, -1}, {32650, SOL, DROITE, 0}, {1000, -32700, DROITE, 0},
-                        {1000, 32600, DROITE, 0}, {1000, SOL, GAUCHE, -1}, {-32680, SOL, GAUCHE, 4}};
-  double angle[std::size(lieux)] = {};
-  for (size_t k = 0; k < std::size(lieux); ++k) {
-    const Lieu& l = lieux[k];
-    Tramer* t = soldat("Tireur", ENNEMI, l.x, l.y);
-    if (l.y != SOL) obstacle("Obstacles/plateforme.png", l.x - 50, l.y + t->TramePrincipale.h - 8);
-    Horloge::avancer(1000);
-    t->direction = l.dir;
-    t->comportement();  // no enemy in sight: his aim is set before he moves
-    t->position = Rect(l.x, l.y, 0, 0);
-    t->direction = l.dir;
-    t->action = TIRER;
-    const size_t n = objets<TirV>().size();
-    t->evenement_hero(0, false);
-    ASSERT_EQ(objets<TirV>().size(), n + 1) << k;
-    angle[k] = derniere_balle()->Angle;
-    if (l.jumeau >= 0) { EXPECT_NEAR(angle[k], angle[l.jumeau], 1e-3) << l.x << "," << l.y; }
-  }
-}
+TEST_F(Tir, AComputerSoldiersShotByEachOfTheWorldsEdgesLeavesAsInTheMiddle) { tirs_ennemis_aux_bords(); }
 
 TEST_F(Tir, HerosRecoilMovesTheMouseOnlyWhenARoundLeft) {
   Tramer* t = hero(300);

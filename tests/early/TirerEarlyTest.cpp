@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "../characters/Pilote.h"
 #include "../weapons/Armurerie.h"
 #include "Bataille.h"
 #include "BordsDuMonde.h"
@@ -268,3 +269,7 @@ TEST_F(BordsEnBataille, WhatIsThrownLaidOrRaisedAtEachOfTheWorldsEdgesComesOutBe
 // By every edge the hero's shot, on foot or from the turret he drives, leaves
 // at the angle he aims at, as in the middle of the world.
 TEST_F(ViseesAuxBords, AShotAimedByEachOfTheWorldsEdgesLeavesAsAimed) { visees_aux_bords(); }
+
+class TirAncien : public Pilote {};
+
+TEST_F(TirAncien, AComputerSoldiersShotByEachOfTheWorldsEdgesLeavesAsInTheMiddle) { tirs_ennemis_aux_bords(); }
