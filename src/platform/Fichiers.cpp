@@ -129,7 +129,10 @@ EcritureSure::EcritureSure(const char* chemin, bool durable) : durable_(durable)
   }
   std::string dossier, nom;
   separer(cible_, dossier, nom);
-  balayer(dossier, nom);
+  // A diagnostic rewritten at every hit must not read a crowded folder each
+  // time; a kill lands in its short write hardly ever, while a save waits
+  // for the disk and sweeps.
+  if (durable_) balayer(dossier, nom);
   temporaire_ = dossier + base_temporaire(nom) + ".tmp" + std::to_string(::getpid());
   const int fd = ::open(temporaire_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) {
