@@ -18,13 +18,16 @@ bool entree_vide(int mission, int map) {
   // Past the last line is the last line, as for its name: an empty one is
   // passed over there too.
   if (!mission_valide(mission) || map < 0) return false;
-  // A mission file that gives no byte at all (empty, or a folder in its
-  // place) names no map: it is a missing file, not an empty entry.
+  // A mission file that gives no byte but line feeds (empty, emptied in a
+  // text editor, or a folder in its place) names no map: it is a missing
+  // file, not an empty entry.
   FILE* f = Fichiers::ouvrir(general::FMissions[mission], "rb");
   if (!f) return false;
-  const bool lu = std::fgetc(f) != EOF;
+  int c;
+  while ((c = std::fgetc(f)) == '\n') {
+  }
   std::fclose(f);
-  if (!lu) return false;
+  if (c == EOF) return false;
   const char* nom = LireNomMap(mission, map);
   return !nom || !*nom;
 }

@@ -146,10 +146,13 @@ bool nom_perso_acceptable(const char* nom) {
     if (n >= l && strcasecmp(nom + n - l, e) == 0) return false;
   }
   // Nor the name of a save's temporary, "<name>.tmp<pid>": a dead process's
-  // one is removed when its file is next saved.
+  // one is removed when its file is next saved. Nor that of a damaged map's
+  // kept copy, "<map>.abimee" or "<map>.abimee<k>": it holds the map maker's
+  // only bytes.
   size_t c = n;
   while (c > 0 && nom[c - 1] >= '0' && nom[c - 1] <= '9') --c;
   if (c >= 4 && strncasecmp(nom + c - 4, ".tmp", 4) == 0) return false;
+  if (c >= 7 && strncasecmp(nom + c - 7, ".abimee", 7) == 0) return false;
   std::error_code erreur;
   return !std::filesystem::is_directory(Fichiers::resoudre(nom), erreur);
 }

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 namespace Fichiers {
 namespace {
@@ -91,7 +92,9 @@ constexpr size_t NOM_MAX = 255, SUFFIXE_MAX = 4 + 10;
 std::string base_temporaire(const std::string& nom) { return nom.substr(0, NOM_MAX - SUFFIXE_MAX); }
 
 // A save killed midway leaves "<name>.tmp<pid>" behind (its name cut when
-// long); the next save of the same file removes those of dead processes.
+// long, whole before names were cut); the next save of the same file removes
+// those of dead processes. Only names a save makes go: any other file is the
+// player's.
 void balayer(const std::string& dossier, const std::string& nom) {
   const std::string coupe = base_temporaire(nom);
   DIR* d = ::opendir(dossier.empty() ? "." : dossier.c_str());
@@ -100,11 +103,13 @@ void balayer(const std::string& dossier, const std::string& nom) {
     const std::string n = e->d_name;
     size_t c = n.size();
     while (c > 0 && n[c - 1] >= '0' && n[c - 1] <= '9') --c;
-    if (c == n.size() || n.size() - c > 9 || c < 4 || n.compare(c - 4, 4, ".tmp") != 0) continue;
-    const size_t l = c - 4;
-    if (l < coupe.size() || l > nom.size() || nom.compare(0, l, n, 0, l) != 0) continue;
-    const long pid = std::strtol(n.c_str() + c, nullptr, 10);
-    if (pid <= 0 || ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+    if (c == n.size() || n.size() - c > 10 || c < 4 || n.compare(c - 4, 4, ".tmp") != 0) continue;
+    const std::string base = n.substr(0, c - 4);
+    if (base != nom && base != coupe) continue;
+    const long long pid = std::strtoll(n.c_str() + c, nullptr, 10);
+    if (pid <= 0 || pid > std::numeric_limits<pid_t>::max() || n.compare(c, std::string::npos, std::to_string(pid)) != 0)
+      continue;
+    if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
     ::unlink((dossier + n).c_str());
   }
   ::closedir(d);
@@ -124,7 +129,10 @@ EcritureSure::EcritureSure(const char* chemin, bool durable) : durable_(durable)
   }
   std::string dossier, nom;
   separer(cible_, dossier, nom);
-  balayer(dossier, nom);
+  // A diagnostic rewritten at every hit must not read a crowded folder each
+  // time; a kill lands in its short write hardly ever, while a save waits
+  // for the disk and sweeps.
+  if (durable_) balayer(dossier, nom);
   temporaire_ = dossier + base_temporaire(nom) + ".tmp" + std::to_string(::getpid());
   const int fd = ::open(temporaire_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) {

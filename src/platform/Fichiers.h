@@ -21,7 +21,8 @@ FILE* ouvrir(const char* chemin, const char* mode);
 class EcritureSure {
  public:
   // A diagnostic rewritten every frame or hit need not wait for the disk:
-  // `durable` false leaves out the flushes to it.
+  // `durable` false leaves out the flushes to it, and the sweep of the
+  // temporaries that killed saves left.
   explicit EcritureSure(const char* chemin, bool durable = true);
   ~EcritureSure();  // abandons the temporary file unless valider() succeeded
   EcritureSure(const EcritureSure&) = delete;

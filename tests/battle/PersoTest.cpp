@@ -195,7 +195,7 @@ TEST_F(FichierPerso, SaveRefusesNamesThatAreNotPlainCharacterNames) {
   std::filesystem::create_directory("sous");
   for (const char* nom : {"", ".", "..", "../Evade", "sous/Perso", "a\\b", "Systeme1.sav", "partie3.sav",
                           "Mission2.txt", "mission7.txt", "Objets.txt", "persos.txt", "Obstacles.txt",
-                          "Korvan.tmp12"}) {
+                          "Korvan.tmp12", "Plaine.map.abimee", "Plaine.map.ABIMEE2", "Plaine.map.abimee99"}) {
     general::nom_perso = nom;
     EXPECT_FALSE(SauvegarderPerso()) << nom;
   }

@@ -54,7 +54,11 @@ TEST_F(FichiersTest, KilledSavesTemporaryGoesAtTheFilesNextSave) {
   if (mort == 0) ::_exit(0);
   ::waitpid(mort, nullptr, 0);
   const std::string m = std::to_string(mort), longue(250, 'l'), coupee(241, 'l');
-  for (const std::string& n : {"Systeme1.sav.tmp" + m, std::string("Systeme1.sav.tmp1"), "Systeme2.sav.tmp" + m, coupee + ".tmp" + m})
+  // Names no save makes: a pid written with a leading zero, a long name cut
+  // elsewhere than saves cut it.
+  const std::string autres[] = {"Systeme1.sav.tmp0" + m, std::string(244, 'l') + ".tmp" + m};
+  for (const std::string& n : {"Systeme1.sav.tmp" + m, std::string("Systeme1.sav.tmp1"), "Systeme2.sav.tmp" + m, coupee + ".tmp" + m,
+                               autres[0], autres[1]})
     ecrire_fichier(n, "x");
   for (const std::string& n : {std::string("Systeme1.sav"), longue}) {
     Fichiers::EcritureSure e(n.c_str());
@@ -64,6 +68,7 @@ TEST_F(FichiersTest, KilledSavesTemporaryGoesAtTheFilesNextSave) {
   EXPECT_FALSE(std::filesystem::exists(coupee + ".tmp" + m)) << "a dead save's temporary, its long name cut";
   EXPECT_TRUE(std::filesystem::exists("Systeme1.sav.tmp1")) << "a running process's temporary";
   EXPECT_TRUE(std::filesystem::exists("Systeme2.sav.tmp" + m)) << "another file's temporary";
+  for (const std::string& n : autres) EXPECT_TRUE(std::filesystem::exists(n)) << n.size();
 }
 
 TEST_F(FichiersTest, LittleEndianRecordsRoundTrip) {

@@ -82,23 +82,26 @@ class Bataille : public Banc, public Deroulement {
   // Battles started, seen from their first frame.
   int departs() const { return departs_; }
 
-  // An empty first mission file, then a folder in its place: each is a
-  // missing one, whose notice names it, and nothing is played or won.
+  // An empty first mission file, one of line feeds alone, then a folder in
+  // its place: each is a missing one, whose notice names it, and nothing is
+  // played or won.
   void mission_sans_carte() {
     const std::string avis = std::string(early ? "Map introuvable : " : "Map not found: ") + "Mission1.txt";
     int w = 0, h = 0;
     TTF_SizeText(general::Police, avis.c_str(), &w, &h);
     general::nb_mission_accompli = general::nb_map_accompli_mission = general::nb_map_accompli = 0;
-    for (bool dossier : {false, true}) {
+    for (const char* contenu : {"", "\n", "\n\n\n", static_cast<const char*>(nullptr)}) {
+      const bool dossier = !contenu;
+      SCOPED_TRACE(testing::PrintToString(dossier ? "a folder" : contenu));
       std::filesystem::remove(dossier_ / "Mission1.txt");
       if (dossier) std::filesystem::create_directory(dossier_ / "Mission1.txt");
-      else ecrire_fichier("Mission1.txt", "");
+      else ecrire_fichier("Mission1.txt", contenu);
       int vus = 0;
       Horloge::crochet_image([&] { vus += texte_a(avis, (960 - w) / 2, (544 - h) / 2); });
-      EXPECT_EQ(JouerMap(0, 0), 1) << dossier;
-      EXPECT_GT(vus, 0) << dossier;
-      EXPECT_EQ(general::nb_map_accompli, 0) << dossier;
-      EXPECT_EQ(general::nb_map_accompli_mission, 0) << dossier;
+      EXPECT_EQ(JouerMap(0, 0), 1);
+      EXPECT_GT(vus, 0);
+      EXPECT_EQ(general::nb_map_accompli, 0);
+      EXPECT_EQ(general::nb_map_accompli_mission, 0);
     }
     Horloge::crochet_image(nullptr);
   }
