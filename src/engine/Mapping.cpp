@@ -238,9 +238,11 @@ int Mapping::calculer_volume(Mapping* auditeur) {
   return volume_a_distance(calcul_distance_x(auditeur), calcul_distance_y(auditeur));
 }
 
-int Mapping::calculer_volume(SDL_Rect point, Mapping* auditeur) {
+int Mapping::calculer_volume(Endroit point, Mapping* auditeur) {
   if (!auditeur) return 0;
-  return volume_a_distance(auditeur->calcul_distance_x(point), auditeur->calcul_distance_y(point));
+  const SDL_Rect& a = auditeur->position;
+  const SDL_Rect& t = auditeur->TramePrincipale;
+  return volume_a_distance(point.x - (a.x + t.w / 2), point.y - (a.y + t.h / 2));
 }
 
 namespace {

@@ -28,6 +28,14 @@ enum Camp { ALLIE = 0, ENNEMI, NUL };
 enum direc { DROITE = 0, GAUCHE, BAS, HAUT };
 enum Collision { P_COLLISION = 0, COLLISION = 1, PAS_COLLISION = 2, GRAVITE = 16 };
 
+// A world place in plain sums, which may lie past the 16-bit edge until it is
+// held where it is stored; a stored place is one already.
+struct Endroit {
+  int x, y;
+  Endroit(int x, int y) : x(x), y(y) {}
+  Endroit(SDL_Rect r) : x(r.x), y(r.y) {}
+};
+
 class Mapping : public Bliting {
  public:
   static constexpr int32_t NB_OBJETS = 10000;
@@ -79,7 +87,7 @@ class Mapping : public Bliting {
   int calcul_distance_y(SDL_Rect r);
   int calculer_volume(Mapping* auditeur);
   // The same for a sound made at a point rather than at an object's centre.
-  static int calculer_volume(SDL_Rect point, Mapping* auditeur);
+  static int calculer_volume(Endroit point, Mapping* auditeur);
 
   bool enregistre() const;
 
@@ -192,10 +200,10 @@ inline int proche16(int somme, int pres) { return pres + static_cast<Sint16>(som
 // The same point, held at the edge: for a place that is stored.
 inline Sint16 pres16(int somme, int pres) { return borne16(proche16(somme, pres)); }
 
-// An object's far corner (its place plus its frame's size), held at the edge:
-// where a blast it makes is laid.
-inline SDL_Rect coin16(const Mapping& o) {
-  return {borne16(o.position.x + o.TramePrincipale.w), borne16(o.position.y + o.TramePrincipale.h), 0, 0};
+// An object's far corner (its place plus its frame's size), where a blast it
+// makes is laid: not held, as the blast still moves from it.
+inline Endroit coin(const Mapping& o) {
+  return {o.position.x + o.TramePrincipale.w, o.position.y + o.TramePrincipale.h};
 }
 
 // Every pass and probe asks this of every entry: it stays inline.

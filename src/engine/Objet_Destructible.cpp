@@ -43,7 +43,7 @@ void Objet_Destructible::comportement() {
 void Objet_Destructible::recevoirdegats(int16_t degats, Mapping*, int16_t, double, int16_t) {
   if (degats < 1 || vie <= 0) return;
   vie = 0;
-  Creer_Explosion(coin16(*this));
+  Creer_Explosion(coin(*this));
   cycle.en_cours = true;
   cycle.remise_a_zero();
   physique = false;

@@ -7,13 +7,12 @@
 #include "engine/OuvrirImage.h"
 #include "engine/OuvrirSon.h"
 
-Explosion::Explosion(P_char dossier, SDL_Rect point, int d) {
+Explosion::Explosion(P_char dossier, Endroit point, int d, bool leve) {
   camp = NUL;
   // A soldier it knocks down slides this way.
   direction = DROITE;
   // The blast is heard from where it happens, not from the centre of a frame
   // it has yet to take.
-  position = point;
   Jouer_son(general::explosion, calculer_volume(point, Mapping::centre_scrolling));
   layer = 8;
   Tas = true;
@@ -31,13 +30,15 @@ Explosion::Explosion(P_char dossier, SDL_Rect point, int d) {
     if (!AllouerImage(nom.retournertexte(), 0, false, nb_frame == 0)) break;
     Noms[nb_frame++] = nom;
   }
-  if (nb_frame > 0) {
-    SDL_Surface* premiere = AllouerImage(Noms[0].retournertexte(), 0, false);
-    if (premiere) {
-      position.x = borne16(position.x - premiere->w / 2);
-      position.y = borne16(position.y - premiere->h / 2);
-    }
+  int x = point.x, y = point.y;
+  if (SDL_Surface* premiere = nb_frame > 0 ? AllouerImage(Noms[0].retournertexte(), 0, false) : nullptr) {
+    x -= premiere->w / 2;
+    y -= premiere->h / 2;
   }
+  if (leve) y -= TramePrincipale.h;
+  // Held once, here: a corner, a centre and a raise each held at the world's
+  // edge would leave the blast away from what made it.
+  position = Rect(borne16(x), borne16(y), 0, 0);
 }
 
 void Explosion::comportement() {
@@ -94,11 +95,11 @@ void Explosion::bliting() {
   if (s) Blitter(s, nullptr, general::ecran, &r);
 }
 
-Explosion* poser_explosion(const char* dossier, SDL_Rect point, int degat) {
-  auto* e = new Explosion(P_char(dossier), point, degat);
+Explosion* poser_explosion(const char* dossier, Endroit point, int degat, bool leve) {
+  auto* e = new Explosion(P_char(dossier), point, degat, leve);
   if (e->enregistre()) return e;
   delete e;
   return nullptr;
 }
 
-void Creer_Explosion(SDL_Rect point) { poser_explosion("Armes/Explosion3/", point, 0); }
+void Creer_Explosion(Endroit point) { poser_explosion("Armes/Explosion3/", point, 0); }

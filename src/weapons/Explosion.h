@@ -7,9 +7,10 @@ class Explosion : public Mapping {
  public:
   static constexpr int NB_MAX_FRAMES = 10;
 
-  // `point` is the centre of the first picture; creators that want the blast
-  // to spare their side set `camp` afterwards.
-  Explosion(P_char dossier, SDL_Rect point, int degat);
+  // `point` is the centre of the first picture, which stands its own height
+  // higher when `leve` (a blast thrown up from the ground); creators that
+  // want the blast to spare their side set `camp` afterwards.
+  Explosion(P_char dossier, Endroit point, int degat, bool leve = false);
 
   void comportement() override;
   void bliting() override;
@@ -28,6 +29,6 @@ class Explosion : public Mapping {
 
 // A blast the world owns, or null (and nothing left behind) when the full
 // world table refuses it.
-Explosion* poser_explosion(const char* dossier, SDL_Rect point, int degat);
+Explosion* poser_explosion(const char* dossier, Endroit point, int degat, bool leve = false);
 // The harmless blast of a wrecked target; the world owns it.
-void Creer_Explosion(SDL_Rect point);
+void Creer_Explosion(Endroit point);

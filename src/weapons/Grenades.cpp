@@ -26,8 +26,5 @@ void Grenades::bliting() {
 }
 
 void Grenades::finir() {
-  auto* e = poser_explosion("Explosion/", position, early ? 10 : 90);
-  if (!e) return;
-  e->camp = camp;
-  e->position.y = borne16(e->position.y - e->TramePrincipale.h);
+  if (auto* e = poser_explosion("Explosion/", position, early ? 10 : 90, true)) e->camp = camp;
 }

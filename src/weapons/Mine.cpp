@@ -36,10 +36,7 @@ bool Mine::marche_dessus(int16_t t) const {
 void Mine::comportement() {
   if (!vivant || !(marche_dessus(TRAMER) || marche_dessus(TIR))) return;
   vivant = false;
-  auto* e = poser_explosion("Armes/Mines/", coin16(*this), 150);
-  if (!e) return;
-  e->position.y = borne16(e->position.y - e->TramePrincipale.h);
-  e->camp = camp;
+  if (auto* e = poser_explosion("Armes/Mines/", coin(*this), 150, true)) e->camp = camp;
 }
 
 void Mine::bliting() {

@@ -7,11 +7,8 @@
 #include "weapons/Fumee.h"
 #include "weapons/Projectiles.h"
 
-void Exploser_Roquette(Mapping* roquette, SDL_Rect point) {
-  auto* e = poser_explosion("Armes/Explosion-Roquette/", point, early ? 20 : 90);
-  if (!e) return;
-  e->camp = roquette->camp;
-  e->position.y = borne16(e->position.y - e->TramePrincipale.h);
+void Exploser_Roquette(Mapping* roquette, Endroit point) {
+  if (auto* e = poser_explosion("Armes/Explosion-Roquette/", point, early ? 20 : 90, true)) e->camp = roquette->camp;
 }
 
 Rocket::Rocket() {
@@ -35,7 +32,7 @@ void Rocket::bliting() {
     avancer();
     vivant = false;
     explose = true;
-    Exploser_Roquette(this, coin16(*this));
+    Exploser_Roquette(this, coin(*this));
   }
   SDL_Rect r = point_zoome(position.x, position.y);
   if (parcours > 4000) vivant = false;

@@ -16,4 +16,4 @@ class Rocket : public Tir {
 };
 
 // The blast at the end of a rocket: on the rocket's side, raised by its own height.
-void Exploser_Roquette(Mapping* roquette, SDL_Rect point);
+void Exploser_Roquette(Mapping* roquette, Endroit point);

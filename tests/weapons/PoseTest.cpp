@@ -162,3 +162,24 @@ TEST_F(Pose, MineIsSetOffOnlyByASoldierOfAnotherCamp) {
   mine->comportement();  // only once
   EXPECT_EQ(trouver<Explosion>().size(), 1u);
 }
+
+// By the world's bottom and right edges the blast lies where it does in the
+// middle of the world, and strikes the soldier lying over the mine.
+TEST_F(Pose, MinesBlastByTheWorldsBottomOrRightEdgeLiesAsInTheMiddle) {
+  Mineur m(P_char("Armes/Mines/projectile.png"));
+  SDL_Rect ecart = {};
+  for (SDL_Rect l : {Rect(1130, 1000, 0, 0), Rect(1130, 32748, 0, 0), Rect(32700, 1000, 0, 0)}) {
+    Mine* mine = poser<Mine>(m, DROITE, ALLIE);
+    mine->position = l;
+    Cible* couche = cible(l.x, l.y, 100, 20, ENNEMI);
+    couche->type_objet = TRAMER;
+    mine->comportement();
+    Explosion* e = trouver<Explosion>().back();
+    if (l.x == 1130 && l.y == 1000) ecart = Rect(e->position.x - l.x, e->position.y - l.y, 0, 0);
+    EXPECT_EQ(e->position.x - l.x, ecart.x) << l.x << "," << l.y;
+    EXPECT_EQ(e->position.y - l.y, ecart.y) << l.x << "," << l.y;
+    Horloge::avancer(101);
+    e->comportement();
+    EXPECT_EQ(couche->coups, 1) << l.x << "," << l.y;
+  }
+}
