@@ -35,6 +35,14 @@ void remplir(Uint8 r, Uint8 g, Uint8 b) {
   if (general::ecran) SDL_FillRect(general::ecran, nullptr, SDL_MapRGB(general::ecran->format, r, g, b));
 }
 
+// A message right of the rows, in as many lines as the name it carries
+// takes: the whole of it must be read.
+std::unique_ptr<ecriture2> alerte_a_droite(const std::string& texte) {
+  constexpr int X = 500;
+  const int w = general::ecran ? general::ecran->w : 960;
+  return std::make_unique<ecriture2>(general::Police, texte, Rect(X, 0, 0, 0), w - X);
+}
+
 // A character with a file is loaded from it; a new one only needs its sex.
 // `nu` starts him with no garment on. False when the window was closed at
 // the sex prompt: nothing is started, the character being edited stays whole.
@@ -146,8 +154,7 @@ struct Proprietes {
       return;
     }
     echec = true;
-    std::string t = std::string("Sauvegarde impossible : ") + general::nom_perso.retournertexte();
-    alerte = std::make_unique<ecriture2>(general::Police, P_char(t.c_str()), Rect(500, 0, 0, 0));
+    alerte = alerte_a_droite(std::string("Sauvegarde impossible : ") + general::nom_perso.retournertexte());
   }
 
   // True when the row's action closes the dialog.
@@ -360,9 +367,8 @@ void creerPerso(const char* nom) {
       break;
     }
     if (SauvegarderPerso() || !general::continuer) break;
-    std::string t = std::string("Sauvegarde impossible : ") + general::nom_perso.retournertexte() +
-                    " (Echap : quitter sans sauvegarder)";
-    alerte = std::make_unique<ecriture2>(general::Police, P_char(t.c_str()), Rect(500, 0, 0, 0));
+    alerte = alerte_a_droite(std::string("Sauvegarde impossible : ") + general::nom_perso.retournertexte() +
+                             " (Echap : quitter sans sauvegarder)");
   }
   DesallouerPersos();
 }

@@ -194,7 +194,10 @@ struct Editeur {
 
   void alerter(const std::string& texte) {
     SDL_Rect lieu = Rect(LARGEUR_PALETTE + 10, general::ecran ? general::ecran->h / 2 : 0, 0, 0);
-    alerte = std::make_unique<ecriture2>(general::Police, P_char(texte.c_str()), lieu);
+    // A map's name may be longer than the screen is wide: the message takes
+    // as many lines as it needs.
+    const int largeur = general::ecran ? general::ecran->w - lieu.x : 960;
+    alerte = std::make_unique<ecriture2>(general::Police, texte, lieu, largeur);
     duree_alerte.en_cours = true;
     duree_alerte.remise_a_zero();
   }
