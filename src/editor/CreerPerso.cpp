@@ -16,6 +16,7 @@
 #include "engine/Fonctions.h"
 #include "engine/Saisie.h"
 #include "engine/ecriture_dynamique.h"
+#include "platform/Utf8.h"
 #include "weapons/Armes.h"
 #include "weapons/Katana.h"
 
@@ -363,7 +364,7 @@ void creerPerso(const char* nom) {
     // Leaving writes the character; when that fails the creator stays open
     // with a message rather than lose the work, unless the window is gone.
     if (abandon) {
-      std::fprintf(stderr, "Character \"%s\" left without being written\n", general::nom_perso.retournertexte());
+      std::fprintf(stderr, "Character \"%s\" left without being written\n", utf8(general::nom_perso.retournertexte()).c_str());
       break;
     }
     if (SauvegarderPerso() || !general::continuer) break;

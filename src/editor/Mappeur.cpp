@@ -16,6 +16,7 @@
 #include "engine/Interface.h"
 #include "engine/OuvrirImage.h"
 #include "menus/EcranTitre.h"
+#include "platform/Utf8.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ Reference* placer_perso(Objet_de_Reference* s, SDL_Rect lieu) {
   int compte = p.camp_perso ? Reference_Perso::nb_ennemis : Reference_Perso::nb_allies;
   if (compte >= LIMITE_PAR_CAMP && p.armeprincipale != 2) {
     std::fprintf(stderr, "%s camp is full (%d): \"%s\" not placed\n", p.camp_perso ? "enemy" : "allied",
-                 LIMITE_PAR_CAMP, s->Nom.retournertexte());
+                 LIMITE_PAR_CAMP, utf8(s->Nom.retournertexte()).c_str());
     return nullptr;
   }
   auto* r = new Reference_Perso(s, lieu);

@@ -9,9 +9,10 @@
 #include "engine/Fonctions.h"
 #include "engine/Interface.h"
 #include "platform/Horloge.h"
+#include "platform/Utf8.h"
 
 void Avertir(const std::string& texte, Uint32 duree) {
-  std::fprintf(stderr, "%s\n", texte.c_str());
+  std::fprintf(stderr, "%s\n", utf8(texte).c_str());
   SDL_Surface* ecran = general::ecran;
   if (!general::continuer || !ecran) return;
   // What the screen showed stays behind the notice.

@@ -116,6 +116,8 @@ void carte_abimee_quittee_par_entree() {
   EXPECT_EQ(s.lancer(), 0);
   const std::string erreurs = testing::internal::GetCapturedStderr();
   EXPECT_GT(vues.size(), 1u) << "the whole notice, within the screen";
+  EXPECT_NE(erreurs.find(carte + " est ab\xC3\xAEm\xC3\xA9" "e : copie gard\xC3\xA9" "e dans " + carte + ".abimee\n"),
+            std::string::npos) << erreurs;
   EXPECT_EQ(octets((carte + ".abimee").c_str()), abimee);
   EXPECT_NE(octets(carte.c_str()), abimee) << "Return saved the editor's map, as ever";
 }

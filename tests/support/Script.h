@@ -58,8 +58,8 @@ std::vector<long> memoire_des_tours_editeur(int tours);
 
 // Opens in the editor a map of the longest name that leaves room for its
 // copy's, a copy of the demo plain whose record count is damaged, and leaves
-// with Return as ever: the editor tells the map maker the copy's whole name
-// on screen, and the damaged bytes are all kept.
+// with Return as ever: the editor tells the map maker the copy's whole name,
+// on screen and on stderr in UTF-8, and the damaged bytes are all kept.
 void carte_abimee_quittee_par_entree();
 // Takes a character of the longest name the prompt gives into the creator,
 // where his file cannot be written: leaving, the whole message is shown.
