@@ -8,6 +8,7 @@
 #include "editor/Objet_de_Reference.h"
 #include "engine/OuvrirImage.h"
 #include "platform/Fichiers.h"
+#include "platform/Utf8.h"
 
 std::vector<std::string> LireLignesCatalogue(const char* chemin) {
   std::vector<std::string> lignes(1);
@@ -61,7 +62,7 @@ void ecrire_diagnostic(const char* chemin, const std::string& contenu) {
   Fichiers::EcritureSure f(chemin);
   if (!f.ouvert() || (!contenu.empty() && std::fwrite(contenu.data(), 1, contenu.size(), f.flux()) != contenu.size()) ||
       !f.valider())
-    std::fprintf(stderr, "could not write \"%s\"\n", chemin);
+    std::fprintf(stderr, "could not write \"%s\"\n", utf8(chemin).c_str());
 }
 
 // The lines as the three-pass readers see them, with their diagnostics.

@@ -10,6 +10,7 @@
 #include "editor/Reference.h"
 #include "engine/Avis.h"
 #include "engine/Constantes.h"
+#include "platform/Utf8.h"
 
 using namespace Fichiers;
 
@@ -164,17 +165,17 @@ bool SauvegarderMap() {
   // The typed map name becomes a path: it may not leave the folder nor
   // take the place of one of the game's own files.
   if (!nom_fichier_acceptable(general::nom_map.retournertexte())) {
-    std::fprintf(stderr, "map \"%s\" not written: not a plain map name\n", nom.c_str());
+    std::fprintf(stderr, "map \"%s\" not written: not a plain map name\n", utf8(nom).c_str());
     return false;
   }
   if (!a_ne_pas_ecraser.empty() && resoudre(nom.c_str()) == resoudre(a_ne_pas_ecraser.c_str())) {
-    std::fprintf(stderr, "map \"%s\" not written over: it is damaged and no copy of it could be made\n", nom.c_str());
+    std::fprintf(stderr, "map \"%s\" not written over: it is damaged and no copy of it could be made\n", utf8(nom).c_str());
     return false;
   }
   EcritureSure sortie(nom.c_str());
   FILE* f = sortie.flux();
   if (!f) {
-    std::fprintf(stderr, "could not write the map \"%s\"\n", nom.c_str());
+    std::fprintf(stderr, "could not write the map \"%s\"\n", utf8(nom).c_str());
     return false;
   }
   int32_t n = static_cast<int32_t>(gardes.size());
@@ -198,7 +199,7 @@ bool SauvegarderMap() {
        ecrire_texte(f, general::nom_cine_debut_de_map) && ecrire_texte(f, general::nom_cine_fin_de_map) &&
        ecrire_entier(f, general::temps_map) && ecrire_texte(f, general::Meteorologie);
   if (!ok || !sortie.valider()) {
-    std::fprintf(stderr, "could not write the map \"%s\"\n", nom.c_str());
+    std::fprintf(stderr, "could not write the map \"%s\"\n", utf8(nom).c_str());
     return false;
   }
   return true;
@@ -212,13 +213,13 @@ void LireMap() {
   bool entier = lire_entier(f, n);
   if (!entier && std::ferror(f)) {
     // A folder of that name, say: there is nothing of a map in it.
-    std::fprintf(stderr, "map \"%s\" cannot be read\n", nom.c_str());
+    std::fprintf(stderr, "map \"%s\" cannot be read\n", utf8(nom).c_str());
     std::fclose(f);
     return;
   }
-  if (!entier) std::fprintf(stderr, "map \"%s\" is damaged: it has no record count\n", nom.c_str());
+  if (!entier) std::fprintf(stderr, "map \"%s\" is damaged: it has no record count\n", utf8(nom).c_str());
   if (entier && n < 0) {
-    std::fprintf(stderr, "map \"%s\" is damaged: %d records\n", nom.c_str(), n);
+    std::fprintf(stderr, "map \"%s\" is damaged: %d records\n", utf8(nom).c_str(), n);
     entier = false;
   }
   int ignores = 0;
@@ -226,7 +227,7 @@ void LireMap() {
     EnregistrementMap e;
     // A record cut short by the end of the file makes nothing.
     if (!lire_enregistrement_map(f, e)) {
-      std::fprintf(stderr, "map \"%s\" is damaged: it ends inside record %d of %d\n", nom.c_str(), i, n);
+      std::fprintf(stderr, "map \"%s\" is damaged: it ends inside record %d of %d\n", utf8(nom).c_str(), i, n);
       entier = false;
       break;
     }
@@ -238,11 +239,11 @@ void LireMap() {
     }
   }
   if (ignores > 0)
-    std::fprintf(stderr, "map \"%s\": %d items match nothing in the palette; they are kept as they are\n", nom.c_str(),
+    std::fprintf(stderr, "map \"%s\": %d items match nothing in the palette; they are kept as they are\n", utf8(nom).c_str(),
                  ignores);
   if (entier && lire_reglages(f) != Reglages::ENTIERS) {
     std::fprintf(stderr, "map \"%s\" is damaged: its settings are cut short or followed by stray bytes\n",
-                 nom.c_str());
+                 utf8(nom).c_str());
     entier = false;
   }
   std::fclose(f);

@@ -31,6 +31,7 @@
 #include "menus/Pause.h"
 #include "platform/Fichiers.h"
 #include "platform/Horloge.h"
+#include "platform/Utf8.h"
 
 std::string nom_fichier_hero(char choix_map, int perso_choisi) {
   unsigned char choix = static_cast<unsigned char>(choix_map);
@@ -336,7 +337,7 @@ int JouerMap(int mission, int map) {
   // A battle without its map would be won on its first frame and saved.
   if (!lisible) {
     std::fprintf(stderr, "mission %d, map %d: no battle, its map \"%s\" is missing or damaged\n", mission + 1, map + 1,
-                 nom_carte());
+                 utf8(nom_carte()).c_str());
     signaler_carte_illisible(mission);
     return general::continuer ? 1 : 3;
   }

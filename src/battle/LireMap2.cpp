@@ -24,6 +24,7 @@
 #include "engine/cc.h"
 #include "engine/eau.h"
 #include "platform/Fichiers.h"
+#include "platform/Utf8.h"
 
 bool garder_si_visible(Mapping* o) {
   if (o && o->image && o->image[0]) return true;
@@ -52,7 +53,7 @@ struct Refus {
   void operator()(const char* table) { ++nombre[table]; }
   void dire(const char* carte) const {
     for (const auto& [table, n] : nombre)
-      std::fprintf(stderr, "map \"%s\": %d records left out, the %s table is full\n", carte, n, table.c_str());
+      std::fprintf(stderr, "map \"%s\": %d records left out, the %s table is full\n", utf8(carte).c_str(), n, table.c_str());
   }
 };
 
@@ -189,7 +190,7 @@ bool LireMap3(const char* nom) {
   const char* carte = nom ? nom : "";
   FILE* f = Fichiers::ouvrir(carte, "rb");
   if (!f) {
-    std::fprintf(stderr, "the map \"%s\" cannot be opened\n", carte);
+    std::fprintf(stderr, "the map \"%s\" cannot be opened\n", utf8(carte).c_str());
     return false;
   }
   int32_t n = 0;
@@ -207,7 +208,7 @@ bool LireMap3(const char* nom) {
   ok = ok && Fichiers::lire_u8(f, infiltration) && Fichiers::lire_u8(f, choix);
   std::fclose(f);
   if (!ok) {
-    std::fprintf(stderr, "the map \"%s\" is damaged\n", carte);
+    std::fprintf(stderr, "the map \"%s\" is damaged\n", utf8(carte).c_str());
     return false;
   }
   general::infiltration = static_cast<char>(infiltration);
@@ -221,7 +222,7 @@ bool LireMap2() {
   if (!f) {
     general::nom_fond = "";
     general::nom_sol = "";
-    std::fprintf(stderr, "the map \"%s\" cannot be opened\n", carte);
+    std::fprintf(stderr, "the map \"%s\" cannot be opened\n", utf8(carte).c_str());
     return false;
   }
   int32_t n = 0;
@@ -242,7 +243,7 @@ bool LireMap2() {
   ok = ok && lire_reglages_map(f);
   std::fclose(f);
   refus.dire(carte);
-  if (inconnus > 0) std::fprintf(stderr, "map \"%s\": %d records match nothing in the palette\n", carte, inconnus);
-  if (!ok) std::fprintf(stderr, "the map \"%s\" is damaged\n", carte);
+  if (inconnus > 0) std::fprintf(stderr, "map \"%s\": %d records match nothing in the palette\n", utf8(carte).c_str(), inconnus);
+  if (!ok) std::fprintf(stderr, "the map \"%s\" is damaged\n", utf8(carte).c_str());
   return ok;
 }

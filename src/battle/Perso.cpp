@@ -7,6 +7,7 @@
 
 #include "characters/Element.h"
 #include "engine/Constantes.h"
+#include "platform/Utf8.h"
 
 int index_sur(int v, int n) { return v >= 0 && v < n ? v : 0; }
 
@@ -162,7 +163,7 @@ bool SauvegarderPerso() {
   general::nom_perso = sans_blancs(general::nom_perso.retournertexte()).c_str();
   const char* nom = general::nom_perso.retournertexte();
   if (!nom_perso_acceptable(nom)) {
-    std::fprintf(stderr, "Character file \"%s\" not written: not a plain character name\n", nom ? nom : "");
+    std::fprintf(stderr, "Character file \"%s\" not written: not a plain character name\n", utf8(nom).c_str());
     return false;
   }
   unsigned char b[TAILLE_FICHIER_PERSO];
@@ -181,7 +182,7 @@ bool SauvegarderPerso() {
   b[O_CAMP] = static_cast<unsigned char>(general::camp_perso);
   Fichiers::EcritureSure e(Fichiers::resoudre(nom).c_str());
   bool ok = e.ouvert() && std::fwrite(b, 1, sizeof b, e.flux()) == sizeof b && e.valider();
-  if (!ok) std::fprintf(stderr, "Character file \"%s\" could not be written\n", nom);
+  if (!ok) std::fprintf(stderr, "Character file \"%s\" could not be written\n", utf8(nom).c_str());
   return ok;
 }
 

@@ -6,6 +6,7 @@
 #include "battle/Missions.h"
 #include "engine/Avis.h"
 #include "engine/Constantes.h"
+#include "platform/Utf8.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ bool ecrire_slot(bool avec_choix) {
   Fichiers::EcritureSure e(nom.c_str());
   FILE* f = e.flux();
   bool ok = f && ecrire_progression(f) && (!avec_choix || ecrire_choix(f)) && e.valider();
-  if (!ok) std::fprintf(stderr, "could not write the save slot %s\n", nom.c_str());
+  if (!ok) std::fprintf(stderr, "could not write the save slot %s\n", utf8(nom).c_str());
   return ok;
 }
 
@@ -133,7 +134,7 @@ void LectureSysteme(int mission, int map) {
   if (bon) {
     // Past the last mission is a finished campaign, which is all a larger byte can mean.
     if (mission_frontiere > NB_MISSIONS) {
-      std::fprintf(stderr, "save slot %s: frontier mission %d taken as the end of the campaign\n", nom.c_str(),
+      std::fprintf(stderr, "save slot %s: frontier mission %d taken as the end of the campaign\n", utf8(nom).c_str(),
                    mission_frontiere);
       mission_frontiere = NB_MISSIONS;
       general::nb_map_accompli_mission = 0;

@@ -13,6 +13,7 @@
 #include "engine/OuvrirImage.h"
 #include "engine/cc.h"
 #include "characters/Vehicules.h"
+#include "platform/Utf8.h"
 #include "weapons/Armes.h"
 #include "weapons/Bouclier.h"
 #include "weapons/Katana.h"
@@ -287,7 +288,7 @@ Tramer::~Tramer() {
 Tramer* Tramer::AllouerPerso(const char* nom, bool hero) {
   if (nb_persos < 0) nb_persos = 0;
   if (nb_persos >= NB_MAX_PERSOS) {
-    std::fprintf(stderr, "%d soldiers already: \"%s\" is left out\n", NB_MAX_PERSOS, nom ? nom : "");
+    std::fprintf(stderr, "%d soldiers already: \"%s\" is left out\n", NB_MAX_PERSOS, utf8(nom).c_str());
     return nullptr;
   }
   const char* n = nom ? nom : "";

@@ -11,6 +11,7 @@
 #include "engine/FormatEcran.h"
 #include "engine/OuvrirImage.h"
 #include "engine/OuvrirSon.h"
+#include "platform/Utf8.h"
 #include "weapons/Armes.h"
 
 int Vehicule::nb_vehicule = 0;
@@ -151,7 +152,7 @@ void Vehicule::choisir_modele(const ModeleVehicule* modeles, int nb) {
   }
   vie_max = vie;
   if (refuse()) {
-    std::fprintf(stderr, "vehicle \"%s\": unknown model or no body picture; it is left out\n", nom ? nom : "");
+    std::fprintf(stderr, "vehicle \"%s\": unknown model or no body picture; it is left out\n", utf8(nom).c_str());
     if (id >= 0) DesallouerVehicule(id);
     id = -1;
     vivant = false;

@@ -16,6 +16,7 @@
 #include "engine/Fonctions.h"
 #include "engine/Saisie.h"
 #include "engine/ecriture_dynamique.h"
+#include "platform/Utf8.h"
 #include "weapons/Armes.h"
 #include "weapons/Katana.h"
 
@@ -33,6 +34,14 @@ int largeur(const ecriture2* e) { return e && e->nb_ligne > 0 && e->image && e->
 
 void remplir(Uint8 r, Uint8 g, Uint8 b) {
   if (general::ecran) SDL_FillRect(general::ecran, nullptr, SDL_MapRGB(general::ecran->format, r, g, b));
+}
+
+// A message right of the rows, in as many lines as the name it carries
+// takes: the whole of it must be read.
+std::unique_ptr<ecriture2> alerte_a_droite(const std::string& texte) {
+  constexpr int X = 500;
+  const int w = general::ecran ? general::ecran->w : 960;
+  return std::make_unique<ecriture2>(general::Police, texte, Rect(X, 0, 0, 0), w - X);
 }
 
 // A character with a file is loaded from it; a new one only needs its sex.
@@ -146,8 +155,7 @@ struct Proprietes {
       return;
     }
     echec = true;
-    std::string t = std::string("Sauvegarde impossible : ") + general::nom_perso.retournertexte();
-    alerte = std::make_unique<ecriture2>(general::Police, P_char(t.c_str()), Rect(500, 0, 0, 0));
+    alerte = alerte_a_droite(std::string("Sauvegarde impossible : ") + general::nom_perso.retournertexte());
   }
 
   // True when the row's action closes the dialog.
@@ -356,13 +364,12 @@ void creerPerso(const char* nom) {
     // Leaving writes the character; when that fails the creator stays open
     // with a message rather than lose the work, unless the window is gone.
     if (abandon) {
-      std::fprintf(stderr, "Character \"%s\" left without being written\n", general::nom_perso.retournertexte());
+      std::fprintf(stderr, "Character \"%s\" left without being written\n", utf8(general::nom_perso.retournertexte()).c_str());
       break;
     }
     if (SauvegarderPerso() || !general::continuer) break;
-    std::string t = std::string("Sauvegarde impossible : ") + general::nom_perso.retournertexte() +
-                    " (Echap : quitter sans sauvegarder)";
-    alerte = std::make_unique<ecriture2>(general::Police, P_char(t.c_str()), Rect(500, 0, 0, 0));
+    alerte = alerte_a_droite(std::string("Sauvegarde impossible : ") + general::nom_perso.retournertexte() +
+                             " (Echap : quitter sans sauvegarder)");
   }
   DesallouerPersos();
 }

@@ -16,6 +16,7 @@
 #include "engine/Interface.h"
 #include "engine/OuvrirImage.h"
 #include "menus/EcranTitre.h"
+#include "platform/Utf8.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ Reference* placer_perso(Objet_de_Reference* s, SDL_Rect lieu) {
   int compte = p.camp_perso ? Reference_Perso::nb_ennemis : Reference_Perso::nb_allies;
   if (compte >= LIMITE_PAR_CAMP && p.armeprincipale != 2) {
     std::fprintf(stderr, "%s camp is full (%d): \"%s\" not placed\n", p.camp_perso ? "enemy" : "allied",
-                 LIMITE_PAR_CAMP, s->Nom.retournertexte());
+                 LIMITE_PAR_CAMP, utf8(s->Nom.retournertexte()).c_str());
     return nullptr;
   }
   auto* r = new Reference_Perso(s, lieu);
@@ -194,7 +195,10 @@ struct Editeur {
 
   void alerter(const std::string& texte) {
     SDL_Rect lieu = Rect(LARGEUR_PALETTE + 10, general::ecran ? general::ecran->h / 2 : 0, 0, 0);
-    alerte = std::make_unique<ecriture2>(general::Police, P_char(texte.c_str()), lieu);
+    // A map's name may be longer than the screen is wide: the message takes
+    // as many lines as it needs.
+    const int largeur = general::ecran ? general::ecran->w - lieu.x : 960;
+    alerte = std::make_unique<ecriture2>(general::Police, texte, lieu, largeur);
     duree_alerte.en_cours = true;
     duree_alerte.remise_a_zero();
   }

@@ -6,6 +6,7 @@
 #include "battle/Perso.h"
 #include "engine/Constantes.h"
 #include "engine/Saisie.h"
+#include "platform/Utf8.h"
 
 P_char relever_nom(const char* question, const char* base, bool (*acceptable)(const char*)) {
   std::string enonce = question ? question : "";
@@ -20,7 +21,7 @@ P_char relever_nom(const char* question, const char* base, bool (*acceptable)(co
     const std::string nom = sans_blancs(t);
     delete[] t;
     if (acceptable(nom.c_str())) return P_char(nom.c_str());
-    std::fprintf(stderr, "name \"%s\" refused: empty, or not a plain file name of its own\n", nom.c_str());
+    std::fprintf(stderr, "name \"%s\" refused: empty, or not a plain file name of its own\n", utf8(nom).c_str());
     enonce = std::string("Nom refus\xE9, choisissez-en un autre. ") + (question ? question : "");
   }
 }

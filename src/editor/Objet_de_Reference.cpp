@@ -13,6 +13,7 @@
 #include "engine/Mapping.h"
 #include "engine/OuvrirImage.h"
 #include "engine/Partie.h"
+#include "platform/Utf8.h"
 
 Objet_de_Reference* Objet_de_Reference::Objets_de_Reference[NB_MAX] = {};
 long Objet_de_Reference::nb_Objet_de_reference = 0;
@@ -102,7 +103,7 @@ Objet_de_Reference::~Objet_de_Reference() {
 
 bool Objet_de_Reference::ajouter(Objet_de_Reference* o) {
   if (nb_Objet_de_reference < 0 || nb_Objet_de_reference >= NB_MAX) {
-    std::fprintf(stderr, "palette full: \"%s\" left out\n", o->Nom.retournertexte() ? o->Nom.retournertexte() : "");
+    std::fprintf(stderr, "palette full: \"%s\" left out\n", utf8(o->Nom.retournertexte()).c_str());
     return false;
   }
   Objets_de_Reference[nb_Objet_de_reference++] = o;
@@ -120,7 +121,7 @@ bool Objet_de_Reference::initialiser(Disposition& d, char categorie, const char*
   // could be placed but never found again.
   if (d.nb_element >= NB_MAX_PAR_TYPE) {
     std::fprintf(stderr, "palette: more than %d entries of kind %d, \"%s\" left out\n", NB_MAX_PAR_TYPE,
-                 categorie, Nom.retournertexte());
+                 categorie, utf8(Nom.retournertexte()).c_str());
     return false;
   }
   if (!ajouter(this)) return false;

@@ -1,5 +1,5 @@
 #pragma once
-// A notice the player must see: one line in the middle of the screen, over
+// A notice the player must see: in the middle of the screen, over
 // what the screen showed, for a while, before the game goes on.
 #include <SDL.h>
 

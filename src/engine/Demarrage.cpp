@@ -12,6 +12,7 @@
 #include "engine/OuvrirSon.h"
 #include "engine/Partie.h"
 #include "menus/EcranTitre.h"
+#include "platform/Utf8.h"
 
 char* RepertoiresPersos[11][20] = {{const_cast<char*>("Aucun")}};
 
@@ -52,8 +53,9 @@ bool manque = false;
 Partie* requis(const std::string& nom, bool cache, int minimum) {
   Partie* p = cache ? Partie::AllouerPartie(nom.c_str()) : new Partie(P_char(nom.c_str()));
   if (!p || p->nb_frame < minimum) {
-    std::fprintf(stderr, "missing frame set \"%s\": it needs the pictures %s1.png to %s%d.png\n", nom.c_str(),
-                 nom.c_str(), nom.c_str(), minimum);
+    const std::string n = utf8(nom);
+    std::fprintf(stderr, "missing frame set \"%s\": it needs the pictures %s1.png to %s%d.png\n", n.c_str(), n.c_str(),
+                 n.c_str(), minimum);
     manque = true;
   }
   return p;

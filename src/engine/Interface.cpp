@@ -226,6 +226,12 @@ ecriture2::ecriture2(TTF_Font* Police, P_char t, SDL_Rect Position) : ecriture2(
   position = Position;
 }
 
+ecriture2::ecriture2(TTF_Font* Police, const std::string& t, SDL_Rect Position, int largeur) : ecriture2() {
+  police = Police;
+  for (const std::string& l : couper_en_lignes(Police, t, largeur)) ajouter_ligne(l.c_str());
+  position = Position;
+}
+
 ecriture2::~ecriture2() { vider(image, nb_ligne, ligne_en_cours, TramePrincipale); }
 
 void ecriture2::ajouter_ligne(const char* t) {
@@ -237,4 +243,26 @@ void ecriture2::retirer_ligne() { retirer(image, nb_ligne, ligne_en_cours, Trame
 
 void ecriture2::comportement() {
   dessiner(image, nb_ligne, ligne_en_cours, cycle, progressif, TramePrincipale, position);
+}
+
+std::vector<std::string> couper_en_lignes(TTF_Font* police, const std::string& texte, int largeur) {
+  if (!police) return {texte};
+  auto tient = [&](size_t debut, size_t n) {
+    int w = 0, h = 0;
+    return TTF_SizeText(police, texte.substr(debut, n).c_str(), &w, &h) == 0 && w <= largeur;
+  };
+  std::vector<std::string> lignes;
+  size_t p = 0;
+  while (p < texte.size()) {
+    size_t n = 1;  // a letter wider than the line still takes one
+    while (p + n < texte.size() && tient(p, n + 1)) ++n;
+    if (p + n < texte.size() && texte[p + n] != ' ') {
+      const size_t blanc = texte.rfind(' ', p + n);
+      if (blanc != std::string::npos && blanc > p) n = blanc - p;
+    }
+    lignes.push_back(texte.substr(p, n));
+    p += n;
+    while (p < texte.size() && texte[p] == ' ') ++p;
+  }
+  return lignes;
 }

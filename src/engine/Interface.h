@@ -2,6 +2,9 @@
 // Screen widgets: pictures and texts drawn in screen coordinates over the
 // world or a menu. Registered widgets are drawn by the widget pass, layer by
 // layer; an ecriture2 belongs to its owner, who draws it.
+#include <string>
+#include <vector>
+
 #include "engine/Bliting.h"
 
 class Interface : public Bliting {
@@ -59,6 +62,8 @@ class ecriture : public Interface {
 class ecriture2 : public Bliting {
  public:
   ecriture2(TTF_Font* Police, P_char texte, SDL_Rect Position);
+  // The text in as many lines as it takes to stay within `largeur` px.
+  ecriture2(TTF_Font* Police, const std::string& texte, SDL_Rect Position, int largeur);
   ecriture2();
   ~ecriture2() override;
 
@@ -73,6 +78,10 @@ class ecriture2 : public Bliting {
   TTF_Font* police = nullptr;
   P_char texte;
 };
+
+// `texte` cut into lines no wider than `largeur` px: at its blanks where it
+// can be, inside a word (a long file name) that no line would hold whole.
+std::vector<std::string> couper_en_lignes(TTF_Font* police, const std::string& texte, int largeur);
 
 // Text lines rendered since start-up: a text must cost a render only when
 // it changes, and this lets that be watched.

@@ -7,6 +7,7 @@
 #include "engine/Fonctions.h"
 #include "engine/FormatEcran.h"
 #include "engine/IndexNoms.h"
+#include "platform/Utf8.h"
 
 SDL_Surface* Images[2][NB_MAX_IMAGES];
 P_char nom_Images[NB_MAX_IMAGES];
@@ -18,7 +19,7 @@ int derniere_image_stockee = -1;
 
 void signaler_fichier_absent(const char* nom) {
   static std::set<std::string> deja;
-  if (nom && deja.insert(nom).second) std::fprintf(stderr, "missing file \"%s\"\n", nom);
+  if (nom && deja.insert(nom).second) std::fprintf(stderr, "missing file \"%s\"\n", utf8(nom).c_str());
 }
 
 SDL_Surface* charger_image(const char* nom, bool signaler) {
@@ -30,7 +31,7 @@ SDL_Surface* charger_image(const char* nom, bool signaler) {
     // not sent looking for a file that exists.
     if (Fichiers::existe(chemin.c_str())) {
       static std::set<std::string> deja;
-      if (deja.insert(nom).second) std::fprintf(stderr, "damaged picture \"%s\": it is left out\n", nom);
+      if (deja.insert(nom).second) std::fprintf(stderr, "damaged picture \"%s\": it is left out\n", utf8(nom).c_str());
     } else {
       signaler_fichier_absent(nom);
     }
@@ -48,7 +49,7 @@ int chercher(const char* nom) { return index_images.chercher(nom, nom_Images, nb
 // A full table refuses the picture: the caller gets it uncached.
 int ajouter(const char* nom, SDL_Surface* image, bool garder) {
   if (nb_images >= NB_MAX_IMAGES) {
-    std::fprintf(stderr, "picture cache full: \"%s\" is not kept\n", nom);
+    std::fprintf(stderr, "picture cache full: \"%s\" is not kept\n", utf8(nom).c_str());
     return -1;
   }
   int i = nb_images++;

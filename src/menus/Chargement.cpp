@@ -11,6 +11,7 @@
 #include "engine/Fonctions.h"
 #include "menus/EcranMenu.h"
 #include "menus/EcranTitre2.h"
+#include "platform/Utf8.h"
 
 using namespace EcranMenu;
 
@@ -35,18 +36,18 @@ namespace {
 bool copier(const std::string& de, const std::string& vers) {
   std::string octets;
   if (!Fichiers::lire_tout(de.c_str(), octets)) {
-    std::fprintf(stderr, "cannot read \"%s\" to move it to \"%s\"\n", de.c_str(), vers.c_str());
+    std::fprintf(stderr, "cannot read \"%s\" to move it to \"%s\"\n", utf8(de).c_str(), utf8(vers).c_str());
     return false;
   }
   const bool ok = Fichiers::ecrire_tout(vers.c_str(), octets);
-  if (!ok) std::fprintf(stderr, "cannot write \"%s\"\n", vers.c_str());
+  if (!ok) std::fprintf(stderr, "cannot write \"%s\"\n", utf8(vers).c_str());
   return ok;
 }
 
 bool supprimer(const std::string& nom) {
   if (!Fichiers::existe(nom.c_str())) return true;
   if (std::remove(Fichiers::resoudre(nom.c_str()).c_str()) == 0) return true;
-  std::fprintf(stderr, "cannot remove \"%s\": %s\n", nom.c_str(), std::strerror(errno));
+  std::fprintf(stderr, "cannot remove \"%s\": %s\n", utf8(nom).c_str(), std::strerror(errno));
   return false;
 }
 

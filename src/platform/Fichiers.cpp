@@ -13,6 +13,8 @@
 #include <cstring>
 #include <limits>
 
+#include "platform/Utf8.h"
+
 namespace Fichiers {
 namespace {
 
@@ -124,7 +126,7 @@ EcritureSure::EcritureSure(const char* chemin, bool durable) : durable_(durable)
   struct stat ancien;
   const bool existe = ::stat(cible_.c_str(), &ancien) == 0;
   if (existe && ::faccessat(AT_FDCWD, cible_.c_str(), W_OK, AT_EACCESS) != 0) {
-    std::fprintf(stderr, "\"%s\" may not be written (%s): left as it is\n", cible_.c_str(), std::strerror(errno));
+    std::fprintf(stderr, "\"%s\" may not be written (%s): left as it is\n", utf8(cible_).c_str(), std::strerror(errno));
     return;
   }
   std::string dossier, nom;
@@ -136,7 +138,7 @@ EcritureSure::EcritureSure(const char* chemin, bool durable) : durable_(durable)
   temporaire_ = dossier + base_temporaire(nom) + ".tmp" + std::to_string(::getpid());
   const int fd = ::open(temporaire_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) {
-    std::fprintf(stderr, "cannot create \"%s\": %s\n", temporaire_.c_str(), std::strerror(errno));
+    std::fprintf(stderr, "cannot create \"%s\": %s\n", utf8(temporaire_).c_str(), std::strerror(errno));
     return;
   }
   // The new file keeps the mode the player gave the old one.

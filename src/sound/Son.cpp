@@ -6,6 +6,7 @@
 #include <set>
 
 #include "platform/Fichiers.h"
+#include "platform/Utf8.h"
 
 struct Son::Echantillon {
   Mix_Chunk* chunk = nullptr;
@@ -29,7 +30,7 @@ void noter(const char* op, int canal, const std::string& n, int v) {
 // Said once per file, so a missing sound does not flood stderr.
 void signaler(const char* quoi, const char* raison) {
   static std::set<std::string> deja;
-  if (deja.insert(quoi).second) std::fprintf(stderr, "sound: %s \"%s\"\n", raison, quoi);
+  if (deja.insert(quoi).second) std::fprintf(stderr, "sound: %s \"%s\"\n", raison, utf8(quoi).c_str());
 }
 void signaler_absent(const char* quoi) { signaler(quoi, "missing file"); }
 

@@ -94,6 +94,8 @@ TEST_F(SessionAncienne, ADamagedMapLeftWithReturnKeepsItsBytesAndTheMapMakerIsTo
   carte_abimee_quittee_par_entree();
 }
 
+TEST_F(SessionAncienne, TheCreatorsFailedSaveShowsTheLongestNameWhole) { alerte_du_createur_au_nom_le_plus_long(); }
+
 TEST_F(SessionAncienne, ALongEditingSessionHoldsNoMoreMemoryRoundAfterRound) {
   const std::vector<long> tenus = memoire_des_tours_editeur(4);
   ASSERT_EQ(tenus.size(), 4u) << "the script stopped short";

@@ -582,6 +582,8 @@ TEST_F(Session, AMapBuiltInTheEditorIsListedInAMissionAndPlayedToItsEnd) {
 
 TEST_F(Session, ADamagedMapLeftWithReturnKeepsItsBytesAndTheMapMakerIsTold) { carte_abimee_quittee_par_entree(); }
 
+TEST_F(Session, TheCreatorsFailedSaveShowsTheLongestNameWhole) { alerte_du_createur_au_nom_le_plus_long(); }
+
 // Each round of the editor ends on a title screen nested in the last one;
 // none of them holds its pictures while the editor is open.
 TEST_F(Session, ALongEditingSessionHoldsNoMoreMemoryRoundAfterRound) {

@@ -1,11 +1,13 @@
 #include "Script.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "battle/Perso.h"
 #include "engine/Demarrage.h"
 #include "engine/Logos.h"
+#include "engine/Saisie.h"
 #include "menus/EcranTitre.h"
 
 int Script::lancer() {
@@ -58,6 +60,16 @@ void accord_editeur() {
   }
 }
 
+// Types a text into a prompt that takes one key a frame, no faster than it
+// reads them: SDL's event queue holds only so many.
+void taper_lentement(Script& s, const std::string& t, int attente) {
+  for (size_t i = 0; i < t.size(); ++i) {
+    const char c = t[i];
+    const SDLKey k = static_cast<SDLKey>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    s.puis(i == 0 ? attente : 2, [k, c] { pousser_touche(k, static_cast<Uint8>(c)); });
+  }
+}
+
 }  // namespace
 
 std::vector<long> memoire_des_tours_editeur(int tours) {
@@ -81,29 +93,56 @@ std::vector<long> memoire_des_tours_editeur(int tours) {
 }
 
 void carte_abimee_quittee_par_entree() {
+  // The longest name whose copy can still be made beside it.
+  const std::string nom = "Aucun" + std::string(NOM_MAP_MAX - 5 - 7, 'W'), carte = nom + ".map";
   const std::string plaine = octets("Plaine.map");
   ASSERT_GT(plaine.size(), 4u);
   const std::string abimee = std::string("\xFF\xFF\xFF\xFF", 4) + plaine.substr(4);
-  std::ofstream("Aucun.map", std::ios::binary) << abimee;
-  const std::string avis = "Aucun.map est ab\xEEm\xE9" "e : copie gard\xE9" "e dans Aucun.map.abimee";
-  int vus = 0, attente = 0;
+  std::ofstream(carte, std::ios::binary) << abimee;
+  const std::string avis = carte + " est ab\xEEm\xE9" "e : copie gard\xE9" "e dans " + carte + ".abimee";
+  int attente = 0;
+  std::vector<std::string> vues;
   Script s;
   s.puis(4 + NB_IMAGES_LOGOS, accord_editeur);
-  s.touche(SDLK_RETURN, 10);  // the map "Aucun"
+  taper_lentement(s, nom.substr(5), 10);  // after the prompt's "Aucun"
+  s.touche(SDLK_RETURN, 2);
   s.quand(1, [&] {
-    int w = 0, h = 0;
-    TTF_SizeText(general::Police, avis.c_str(), &w, &h);
-    vus += texte_a(avis, (960 - w) / 2, (544 - h) / 2);
-    return vus > 0 || ++attente > 100;
+    vues = lignes_a(avis, -1);
+    return !vues.empty() || ++attente > 100;
   }, [] {});
   s.touche(SDLK_RETURN, 80);  // the notice gone, the hand-over
   s.fermer(20);
   testing::internal::CaptureStderr();
   EXPECT_EQ(s.lancer(), 0);
   const std::string erreurs = testing::internal::GetCapturedStderr();
-  EXPECT_GT(vus, 0) << erreurs;
-  EXPECT_EQ(octets("Aucun.map.abimee"), abimee);
-  EXPECT_NE(octets("Aucun.map"), abimee) << "Return saved the editor's map, as ever";
+  EXPECT_GT(vues.size(), 1u) << "the whole notice, within the screen";
+  EXPECT_NE(erreurs.find(carte + " est ab\xC3\xAEm\xC3\xA9" "e : copie gard\xC3\xA9" "e dans " + carte + ".abimee\n"),
+            std::string::npos) << erreurs;
+  EXPECT_EQ(octets((carte + ".abimee").c_str()), abimee);
+  EXPECT_NE(octets(carte.c_str()), abimee) << "Return saved the editor's map, as ever";
+}
+
+void alerte_du_createur_au_nom_le_plus_long() {
+  const std::string nom = "Soldat" + std::string(TEXTE_SAISI_MAX - 6, 'W');
+  std::vector<std::string> vues;
+  Script s;
+  s.puis(4 + NB_IMAGES_LOGOS, accord_editeur);
+  s.touche(SDLK_RETURN, 10);  // the map "Aucun"
+  s.touche(SDLK_RETURN, 20);  // the hand-over
+  taper_lentement(s, nom.substr(6), 10);  // after the prompt's "Soldat"
+  s.touche(SDLK_RETURN, 2);
+  s.touche(SDLK_RETURN, 10);  // the new character's sex
+  s.puis(20, [&] {
+    std::filesystem::create_directory(nom);  // nothing can be written there
+    pousser_touche(SDLK_RETURN);
+  });
+  s.puis(10, [&] {
+    vues = lignes_a("Sauvegarde impossible : " + nom + " (Echap : quitter sans sauvegarder)", 500);
+    pousser_touche(SDLK_ESCAPE);
+  });
+  s.fermer(20);
+  EXPECT_EQ(s.lancer(), 0);
+  EXPECT_GT(vues.size(), 1u) << "the whole message, within the screen";
 }
 
 SDL_Color pixel(int x, int y) {
@@ -112,9 +151,11 @@ SDL_Color pixel(int x, int y) {
   return c;
 }
 
-bool texte_a(const std::string& texte, int x, int y) {
-  SDL_Surface* s = TTF_RenderText_Solid(general::Police, texte.c_str(), SDL_Color{255, 255, 255, 0});
-  if (!s) return false;
+namespace {
+
+// True when every inked pixel of the rendered line falls on the screen, white.
+bool encre_a(SDL_Surface* s, int x, int y) {
+  SDL_Surface* e = general::ecran;
   bool ok = true;
   int encre = 0;
   SDL_LockSurface(s);
@@ -123,10 +164,49 @@ bool texte_a(const std::string& texte, int x, int y) {
       bool plein = static_cast<Uint8*>(s->pixels)[j * s->pitch + i] != 0;
       if (!plein) continue;
       ++encre;
-      SDL_Color c = pixel(x + i, y + j);
-      ok = c.r == general::Blanc.r && c.g == general::Blanc.g && c.b == general::Blanc.b;
+      ok = x + i >= 0 && x + i < e->w && y + j >= 0 && y + j < e->h;
+      SDL_Color c = ok ? pixel(x + i, y + j) : SDL_Color{};
+      ok = ok && c.r == general::Blanc.r && c.g == general::Blanc.g && c.b == general::Blanc.b;
     }
   SDL_UnlockSurface(s);
-  SDL_FreeSurface(s);
   return ok && encre > 0;
+}
+
+}  // namespace
+
+bool texte_a(const std::string& texte, int x, int y) {
+  SDL_Surface* s = TTF_RenderText_Solid(general::Police, texte.c_str(), SDL_Color{255, 255, 255, 0});
+  if (!s) return false;
+  const bool ok = encre_a(s, x, y);
+  SDL_FreeSurface(s);
+  return ok;
+}
+
+std::vector<std::string> lignes_a(const std::string& texte, int x) {
+  const int W = general::ecran->w, H = general::ecran->h;
+  std::vector<std::string> lignes;
+  int y = -1;  // the first line's row is looked for
+  size_t p = 0;
+  while (p < texte.size()) {
+    bool vue = false;
+    for (size_t n = texte.size() - p; n > 0 && !vue; --n) {
+      const std::string l = texte.substr(p, n);
+      int w = 0, h = 0;
+      if (TTF_SizeText(general::Police, l.c_str(), &w, &h) != 0 || w > W) continue;
+      SDL_Surface* s = TTF_RenderText_Solid(general::Police, l.c_str(), SDL_Color{255, 255, 255, 0});
+      if (!s) continue;
+      const int lx = x < 0 ? (W - w) / 2 : x;
+      for (int ly = y < 0 ? 0 : y; ly <= (y < 0 ? H - s->h : y) && !vue; ++ly)
+        if (encre_a(s, lx, ly)) {
+          vue = true;
+          y = ly + s->h;
+          lignes.push_back(l);
+          p += n;
+        }
+      SDL_FreeSurface(s);
+    }
+    if (!vue) return {};
+    while (p < texte.size() && texte[p] == ' ') ++p;
+  }
+  return lignes;
 }

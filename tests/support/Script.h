@@ -56,13 +56,22 @@ class Script {
 // stopped short.
 std::vector<long> memoire_des_tours_editeur(int tours);
 
-// Opens in the editor the map "Aucun", a copy of the demo plain whose record
-// count is damaged, and leaves with Return as ever: the editor tells the
-// map maker on screen, and the damaged bytes are all kept beside the map.
+// Opens in the editor a map of the longest name that leaves room for its
+// copy's, a copy of the demo plain whose record count is damaged, and leaves
+// with Return as ever: the editor tells the map maker the copy's whole name,
+// on screen and on stderr in UTF-8, and the damaged bytes are all kept.
 void carte_abimee_quittee_par_entree();
+// Takes a character of the longest name the prompt gives into the creator,
+// where his file cannot be written: leaving, the whole message is shown.
+void alerte_du_createur_au_nom_le_plus_long();
 
 // True when the text is drawn in white at (x, y): every inked pixel of the
-// line rendered with the game's font is white on screen.
+// line rendered with the game's font is on the screen, white.
 bool texte_a(const std::string& texte, int x, int y);
+// The lines the whole text is found drawn in, in white and within the
+// screen, one under another: each at x, or centred when x < 0. The blanks
+// where one line gives way to the next are not looked for. Empty when some
+// of the text is not there.
+std::vector<std::string> lignes_a(const std::string& texte, int x);
 // The RGB of one screen pixel.
 SDL_Color pixel(int x, int y);
