@@ -37,41 +37,53 @@ void signaler_absent(const char* quoi) { signaler(quoi, "missing file"); }
 
 int frequence_voulue = 44100;  // what the game asked for, until a mixer says otherwise
 
+// The format record of a WAV, as both of SDL's readers take it.
+struct Entete {
+  int codage = -1;  // -1: no WAV
+  Uint32 canaux = 0;
+  Uint32 frequence = 0;
+  Uint32 bloc = 0;  // bytes per block
+};
+
 // Walks the RIFF chunks up to the data as SDL's WAV readers do, but never
 // believes a length the file cannot hold: SDL would first allocate what a
 // damaged header claims (up to 4 GB) and only then find the file cut short.
-// Gives the first format chunk's encoding, or -1 when the file is no WAV.
-int codage_wav(const std::string& chemin) {
+Entete lire_entete(const std::string& chemin) {
+  Entete e;
   FILE* f = std::fopen(chemin.c_str(), "rb");
-  if (!f) return -1;
+  if (!f) return e;
   auto lire = [f](unsigned char* o, size_t n) { return std::fread(o, 1, n, f) == n; };
-  auto mot = [](const unsigned char* o) {
-    return Uint32(o[0]) | Uint32(o[1]) << 8 | Uint32(o[2]) << 16 | Uint32(o[3]) << 24;
+  auto mot = [](const unsigned char* o, int n) {
+    Uint32 v = 0;
+    for (int i = n - 1; i >= 0; --i) v = v << 8 | o[i];
+    return v;
   };
-  int codage = -1;
-  unsigned char t[12];
-  long taille = std::fseek(f, 0, SEEK_END) == 0 ? std::ftell(f) : -1;
+  Entete lu;
+  unsigned char t[16];
+  const long taille = std::fseek(f, 0, SEEK_END) == 0 ? std::ftell(f) : -1;
   bool ok = taille >= 12 && std::fseek(f, 0, SEEK_SET) == 0 && lire(t, 12) && !std::memcmp(t, "RIFF", 4) &&
             !std::memcmp(t + 8, "WAVE", 4);
   for (long pos = 12; ok;) {
     ok = lire(t, 8);
-    const Uint32 n = mot(t + 4);
+    const Uint32 n = mot(t + 4, 4);
     if (!ok || Uint64{n} > Uint64(taille - pos - 8)) break;
     if (!std::memcmp(t, "data", 4)) {
-      if (codage < 0) break;
-      std::fclose(f);
-      return codage;
+      if (lu.codage >= 0) e = lu;
+      break;
     }
     // Both readers take the format as a whole record of 16 bytes.
-    if (!std::memcmp(t, "fmt ", 4) && codage < 0 && n >= 16) {
-      ok = lire(t, 2);
-      codage = t[0] | t[1] << 8;
+    if (!std::memcmp(t, "fmt ", 4) && lu.codage < 0 && n >= 16) {
+      ok = lire(t, 16);
+      lu.codage = static_cast<int>(mot(t, 2));
+      lu.canaux = mot(t + 2, 2);
+      lu.frequence = mot(t + 4, 4);
+      lu.bloc = mot(t + 12, 2);
     }
     pos += 8 + long(n);
     ok = ok && std::fseek(f, pos, SEEK_SET) == 0;
   }
   std::fclose(f);
-  return -1;
+  return e;
 }
 
 // SDL 1.2's converter, under both Mix_LoadWAV and Mix_LoadMUS, keeps its
@@ -81,35 +93,51 @@ int codage_wav(const std::string& chemin) {
 // table and kills the game; so does a length that overflows once converted.
 // Tried against the mixer open at several outputs, mono, stereo, 4 and 6
 // channels within 16 times the output rate either way were all safe; the
-// sounds of the world (8 to 192 kHz) sit well inside.
-// `octets` is the decoded length a sample converts whole; 0 for a stream,
-// which converts a buffer at a time.
-bool convertible(const SDL_AudioSpec& s, Uint32 octets) {
-  int frequence = frequence_voulue, canaux = 2;
+// sounds of the world (8 to 192 kHz) sit well inside. The header is judged
+// before SDL decodes anything, as its compressed readers lose memory on the
+// same headers.
+struct Sortie {
+  int frequence = 44100;
   Uint16 format = MIX_DEFAULT_FORMAT;
-  if (pret) Mix_QuerySpec(&frequence, &format, &canaux);
-  if (s.channels != 1 && s.channels != 2 && s.channels != 4 && s.channels != 6) return false;
+  int canaux = 2;
+};
+Sortie sortie() {
+  Sortie o;
+  o.frequence = frequence_voulue;
+  if (pret) Mix_QuerySpec(&o.frequence, &o.format, &o.canaux);
+  return o;
+}
+
+bool entete_convertible(const Entete& e, const Sortie& o) {
+  if (e.canaux != 1 && e.canaux != 2 && e.canaux != 4 && e.canaux != 6) return false;
   // Its widening to 4 or 6 channels breaks on an 8-bit output.
-  if ((format & 0xFF) == 8 && canaux > 2 && s.channels < canaux) return false;
-  if (s.freq <= 0 || Sint64{s.freq} * 16 < frequence || s.freq > Sint64{frequence} * 16) return false;
+  if ((o.format & 0xFF) == 8 && o.canaux > 2 && e.canaux < Uint32(o.canaux)) return false;
+  return e.frequence * Uint64{16} >= Uint64(o.frequence) && e.frequence <= Uint64(o.frequence) * 16;
+}
+
+// `octets` is the decoded length a sample converts whole.
+bool longueur_convertible(const SDL_AudioSpec& s, Uint32 octets, const Sortie& o) {
   SDL_AudioCVT cvt;
-  if (SDL_BuildAudioCVT(&cvt, s.format, s.channels, s.freq, format, Uint8(canaux), frequence) < 0) return false;
+  if (SDL_BuildAudioCVT(&cvt, s.format, s.channels, s.freq, o.format, Uint8(o.canaux), o.frequence) < 0) return false;
   return Uint64{octets} * Uint64(cvt.len_mult) <= Uint64{INT_MAX};
 }
 
 // The verdict is the mixer's, with it open or not (the recorder, no sound
 // card): a sound that cannot be decoded is null either way, so the shared
 // sounds stand in for it whatever plays them. The mixer's stream reads only
-// plain PCM.
+// plain PCM, and converts a buffer at a time.
 bool decodable(const std::string& chemin, bool flux) {
-  const int codage = codage_wav(chemin);
-  if (codage < 0 || (flux && codage != 1)) return false;
+  const Entete e = lire_entete(chemin);
+  const Sortie o = sortie();
+  if (e.codage < 0 || (flux && e.codage != 1) || !entete_convertible(e, o)) return false;
+  // SDL's compressed readers divide by the block size.
+  if (e.codage != 1 && e.bloc == 0) return false;
   SDL_AudioSpec format;
   Uint8* octets = nullptr;
   Uint32 longueur = 0;
   if (!SDL_LoadWAV(chemin.c_str(), &format, &octets, &longueur)) return false;
   SDL_FreeWAV(octets);
-  return convertible(format, flux ? 0 : longueur);
+  return flux || longueur_convertible(format, longueur, o);
 }
 }  // namespace
 
