@@ -15,11 +15,6 @@
 #include "Dossier.h"
 #include "sound/Son.h"
 
-// SDL's own readers of compressed WAVs lose the buffer they decode into when
-// a damaged block stops them: its leak, a few bytes per damaged file, not
-// ours (its frames have no names, so the library is named).
-extern "C" const char* __lsan_default_suppressions() { return "leak:libSDL-1.2.so\n"; }
-
 namespace {
 std::atomic<int> passes{0};
 void compter(void*, Uint8*, int) { ++passes; }

@@ -42,7 +42,6 @@ struct Entete {
   int codage = -1;  // -1: no WAV
   Uint32 canaux = 0;
   Uint32 frequence = 0;
-  Uint32 bloc = 0;  // bytes per block
 };
 
 // Walks the RIFF chunks up to the data as SDL's WAV readers do, but never
@@ -73,11 +72,10 @@ Entete lire_entete(const std::string& chemin) {
     }
     // Both readers take the format as a whole record of 16 bytes.
     if (!std::memcmp(t, "fmt ", 4) && lu.codage < 0 && n >= 16) {
-      ok = lire(t, 16);
+      ok = lire(t, 8);
       lu.codage = static_cast<int>(mot(t, 2));
       lu.canaux = mot(t + 2, 2);
       lu.frequence = mot(t + 4, 4);
-      lu.bloc = mot(t + 12, 2);
     }
     pos += 8 + long(n);
     ok = ok && std::fseek(f, pos, SEEK_SET) == 0;
@@ -94,8 +92,7 @@ Entete lire_entete(const std::string& chemin) {
 // Tried against the mixer open at several outputs, mono, stereo, 4 and 6
 // channels within 16 times the output rate either way were all safe; the
 // sounds of the world (8 to 192 kHz) sit well inside. The header is judged
-// before SDL decodes anything, as its compressed readers lose memory on the
-// same headers.
+// before SDL reads the whole file.
 struct Sortie {
   int frequence = 44100;
   Uint16 format = MIX_DEFAULT_FORMAT;
@@ -124,14 +121,14 @@ bool longueur_convertible(const SDL_AudioSpec& s, Uint32 octets, const Sortie& o
 
 // The verdict is the mixer's, with it open or not (the recorder, no sound
 // card): a sound that cannot be decoded is null either way, so the shared
-// sounds stand in for it whatever plays them. The mixer's stream reads only
-// plain PCM, and converts a buffer at a time.
+// sounds stand in for it whatever plays them. Only plain PCM: the mixer's
+// stream reads nothing else, and SDL's readers of compressed WAVs divide by
+// the header's block size (a crash for 0) and lose their buffer on a damaged
+// block. A stream converts a buffer at a time: its length does not matter.
 bool decodable(const std::string& chemin, bool flux) {
   const Entete e = lire_entete(chemin);
   const Sortie o = sortie();
-  if (e.codage < 0 || (flux && e.codage != 1) || !entete_convertible(e, o)) return false;
-  // SDL's compressed readers divide by the block size.
-  if (e.codage != 1 && e.bloc == 0) return false;
+  if (e.codage != 1 || !entete_convertible(e, o)) return false;
   SDL_AudioSpec format;
   Uint8* octets = nullptr;
   Uint32 longueur = 0;
