@@ -25,7 +25,7 @@ Fond::Fond(const char* prefixe) {
   frame_en_cours = 0;
   nb_frame = prendre_frames(*this, prefixe);
   char* nom = constconcatenation(prefixe ? prefixe : "", "Ambiance.wav");
-  // A missing ambience plays nothing: no stream, no holder.
+  // A missing or damaged ambience plays nothing: no stream, no holder.
   if (Son::Flux* f = Son::ouvrir_flux(nom)) {
     Ambiance = new Musique{f};
     Son::jouer_flux(f);

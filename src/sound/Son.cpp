@@ -2,7 +2,9 @@
 
 #include <SDL_mixer.h>
 
+#include <climits>
 #include <cstdio>
+#include <cstring>
 #include <set>
 
 #include "platform/Fichiers.h"
@@ -34,21 +36,112 @@ void signaler(const char* quoi, const char* raison) {
 }
 void signaler_absent(const char* quoi) { signaler(quoi, "missing file"); }
 
-// Without a mixer (the recorder, or no sound card) the file is still read as
-// a WAV: a sample that cannot be decoded is null either way, so the shared
-// sounds stand in for it whatever plays them.
-bool decodable(const std::string& chemin) {
+int frequence_voulue = 44100;  // what the game asked for, until a mixer says otherwise
+
+// The format record of a WAV, as both of SDL's readers take it.
+struct Entete {
+  int codage = -1;  // -1: no WAV
+  Uint32 canaux = 0;
+  Uint32 frequence = 0;
+};
+
+// Walks the RIFF chunks up to the data as SDL's WAV readers do, but never
+// believes a length the file cannot hold: SDL would first allocate what a
+// damaged header claims (up to 4 GB) and only then find the file cut short.
+Entete lire_entete(const std::string& chemin) {
+  Entete e;
+  FILE* f = std::fopen(chemin.c_str(), "rb");
+  if (!f) return e;
+  auto lire = [f](unsigned char* o, size_t n) { return std::fread(o, 1, n, f) == n; };
+  auto mot = [](const unsigned char* o, int n) {
+    Uint32 v = 0;
+    for (int i = n - 1; i >= 0; --i) v = v << 8 | o[i];
+    return v;
+  };
+  Entete lu;
+  unsigned char t[16];
+  const long taille = std::fseek(f, 0, SEEK_END) == 0 ? std::ftell(f) : -1;
+  bool ok = taille >= 12 && std::fseek(f, 0, SEEK_SET) == 0 && lire(t, 12) && !std::memcmp(t, "RIFF", 4) &&
+            !std::memcmp(t + 8, "WAVE", 4);
+  for (long pos = 12; ok;) {
+    ok = lire(t, 8);
+    const Uint32 n = mot(t + 4, 4);
+    if (!ok || Uint64{n} > Uint64(taille - pos - 8)) break;
+    if (!std::memcmp(t, "data", 4)) {
+      if (lu.codage >= 0) e = lu;
+      break;
+    }
+    // Both readers take the format as a whole record of 16 bytes.
+    if (!std::memcmp(t, "fmt ", 4) && lu.codage < 0 && n >= 16) {
+      ok = lire(t, 8);
+      lu.codage = static_cast<int>(mot(t, 2));
+      lu.canaux = mot(t + 2, 2);
+      lu.frequence = mot(t + 4, 4);
+    }
+    pos += 8 + long(n);
+    ok = ok && std::fseek(f, pos, SEEK_SET) == 0;
+  }
+  std::fclose(f);
+  return e;
+}
+
+// SDL 1.2's converter, under both Mix_LoadWAV and Mix_LoadMUS, keeps its
+// steps in a table of ten, adding one for each halving or doubling of the
+// rate, and sizes its buffer in an int: a header it was not built for (no
+// channel, a rate of a few hundred hertz or of millions) writes past the
+// table and kills the game; so does a length that overflows once converted.
+// Tried against the mixer open at several outputs, mono, stereo, 4 and 6
+// channels within 16 times the output rate either way were all safe; the
+// sounds of the world (8 to 192 kHz) sit well inside. The header is judged
+// before SDL reads the whole file.
+struct Sortie {
+  int frequence = 44100;
+  Uint16 format = MIX_DEFAULT_FORMAT;
+  int canaux = 2;
+};
+Sortie sortie() {
+  Sortie o;
+  o.frequence = frequence_voulue;
+  if (pret) Mix_QuerySpec(&o.frequence, &o.format, &o.canaux);
+  return o;
+}
+
+bool entete_convertible(const Entete& e, const Sortie& o) {
+  if (e.canaux != 1 && e.canaux != 2 && e.canaux != 4 && e.canaux != 6) return false;
+  // Its widening to 4 or 6 channels breaks on an 8-bit output.
+  if ((o.format & 0xFF) == 8 && o.canaux > 2 && e.canaux < Uint32(o.canaux)) return false;
+  return e.frequence * Uint64{16} >= Uint64(o.frequence) && e.frequence <= Uint64(o.frequence) * 16;
+}
+
+// `octets` is the decoded length a sample converts whole.
+bool longueur_convertible(const SDL_AudioSpec& s, Uint32 octets, const Sortie& o) {
+  SDL_AudioCVT cvt;
+  if (SDL_BuildAudioCVT(&cvt, s.format, s.channels, s.freq, o.format, Uint8(o.canaux), o.frequence) < 0) return false;
+  return Uint64{octets} * Uint64(cvt.len_mult) <= Uint64{INT_MAX};
+}
+
+// The verdict is the mixer's, with it open or not (the recorder, no sound
+// card): a sound that cannot be decoded is null either way, so the shared
+// sounds stand in for it whatever plays them. Only plain PCM: the mixer's
+// stream reads nothing else, and SDL's readers of compressed WAVs divide by
+// the header's block size (a crash for 0) and lose their buffer on a damaged
+// block. A stream converts a buffer at a time: its length does not matter.
+bool decodable(const std::string& chemin, bool flux) {
+  const Entete e = lire_entete(chemin);
+  const Sortie o = sortie();
+  if (e.codage != 1 || !entete_convertible(e, o)) return false;
   SDL_AudioSpec format;
   Uint8* octets = nullptr;
   Uint32 longueur = 0;
   if (!SDL_LoadWAV(chemin.c_str(), &format, &octets, &longueur)) return false;
   SDL_FreeWAV(octets);
-  return true;
+  return flux || longueur_convertible(format, longueur, o);
 }
 }  // namespace
 
 bool initialiser(int frequence, int canaux) {
   noter("init", -1, "", canaux);
+  frequence_voulue = frequence;
   if (enregistre) return true;
   if (pret) return true;
   if (Mix_OpenAudio(frequence, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
@@ -69,7 +162,7 @@ Echantillon* charger(const char* n) {
     return nullptr;
   }
   Mix_Chunk* chunk = nullptr;
-  if (!enregistre && pret ? !(chunk = Mix_LoadWAV(chemin.c_str())) : !decodable(chemin)) {
+  if (!decodable(chemin, false) || (!enregistre && pret && !(chunk = Mix_LoadWAV(chemin.c_str())))) {
     signaler(n, "cannot decode");
     noter("load", -1, n, 0);
     return nullptr;
@@ -118,9 +211,16 @@ Flux* ouvrir_flux(const char* n) {
     noter("stream_open", -1, n, 0);
     return nullptr;
   }
+  const std::string chemin = Fichiers::resoudre(n);
+  Mix_Music* musique = nullptr;
+  if (!decodable(chemin, true) || (!enregistre && pret && !(musique = Mix_LoadMUS(chemin.c_str())))) {
+    signaler(n, "cannot decode");
+    noter("stream_open", -1, n, 0);
+    return nullptr;
+  }
   auto* f = new Flux;
   f->nom = n;
-  if (!enregistre && pret) f->musique = Mix_LoadMUS(Fichiers::resoudre(n).c_str());
+  f->musique = musique;
   noter("stream_open", -1, n, 1);
   return f;
 }

@@ -22,7 +22,7 @@ void volume(int canal, int v);          // 0-255, scaled to the mixer's 0-128
 
 // The ambience stream plays on this channel: its volume calls reach it.
 constexpr int CANAL_FLUX = 0;
-Flux* ouvrir_flux(const char* nom);     // null when the file is missing
+Flux* ouvrir_flux(const char* nom);     // null when the file is missing or not a sound
 void jouer_flux(Flux* f);               // loops forever
 void arreter_flux(Flux* f);
 void fermer_flux(Flux* f);

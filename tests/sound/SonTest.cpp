@@ -1,3 +1,4 @@
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -49,4 +50,37 @@ TEST(SonReel, PlaysSilentlyOnTheDummyDriver) {
   Son::volume(10, 128);
   Son::arreter(10);
   SDL_Quit();
+}
+
+// With the mixer open, a header its converter cannot take (no channel, a rate
+// of a few hertz or of millions) killed the game, and a damaged ambience gave
+// a stream that played nothing. Each file is tried in a child, so that a
+// crash fails the test and not the run.
+TEST_F(SonTest, MixerOpenTakesOnlyWhatItsConverterCan) {
+  auto wav = [](int canaux, Uint32 frequence) {
+    std::string w = wav_muet();
+    w[22] = static_cast<char>(canaux);
+    for (int i = 0; i < 4; ++i) w[24 + i] = static_cast<char>(frequence >> (8 * i));
+    return w;
+  };
+  const std::pair<std::string, bool> cas[] = {{wav(0, 44100), false}, {wav(1, 0), false},   {wav(1, 1), false},
+                                              {wav(1, 200), false},   {wav(1, 100000000), false},
+                                              {"du texte", false},   {wav_muet().substr(0, 60), false},
+                                              {wav(2, 8000), true}};
+  for (const auto& [octets, son] : cas)
+    for (bool flux : {false, true}) {
+      ecrire_fichier("Ambiance.wav", octets);
+      const pid_t p = ::fork();
+      if (p == 0) {
+        Son::utiliser_enregistreur(false);
+        const bool ouvert = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Son::initialiser(44100, 128);
+        const bool lu = flux ? Son::ouvrir_flux("Ambiance.wav") != nullptr : Son::charger("Ambiance.wav") != nullptr;
+        ::_exit(ouvert && lu == son ? 0 : 1);
+      }
+      int etat = 0;
+      ::waitpid(p, &etat, 0);
+      EXPECT_TRUE(WIFEXITED(etat) && WEXITSTATUS(etat) == 0)
+          << (flux ? "stream " : "sample ") << octets.size() << " bytes, signal "
+          << (WIFSIGNALED(etat) ? WTERMSIG(etat) : 0);
+    }
 }
