@@ -382,7 +382,9 @@ int JouerMap(int mission, int map) {
   }
   HUD hud;
   hud.construire(hero);
-  Fichiers::EcritureSure framerate("tests sur le framerate.txt");
+  // A diagnostic, written over the whole battle: it neither waits for the
+  // disk nor reads the folder for killed saves' leftovers.
+  Fichiers::EcritureSure framerate("tests sur le framerate.txt", false);
   if constexpr (!early) relever_renforts();
   hud.ajouter(new Evenement_meteorologique(general::Meteorologie), 2);
   oublier_touches();
