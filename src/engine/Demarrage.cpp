@@ -121,6 +121,8 @@ void noms_par_defaut() {
   general::nom_cine_debut_de_map = "Relka";
 }
 
+}  // namespace
+
 void icone() {
   FILE* f = Fichiers::ouvrir("qiv.bmp", "rb");
   SDL_Surface* icone = f ? SDL_LoadBMP_RW(SDL_RWFromFP(f, 1), 1) : nullptr;
@@ -132,7 +134,7 @@ void icone() {
   SDL_FreeSurface(icone);  // the window keeps its own copy
 }
 
-}  // namespace
+TTF_Font* ouvrir_police() { return TTF_OpenFont(Fichiers::resoudre("police.ttf").c_str(), 18); }
 
 void RemplirRepertoiresPersos() {
   static bool dossiers_faits = false;  // made once: soldiers keep pointers to them
@@ -170,7 +172,7 @@ bool initialisation() {
     return false;
   }
   Son::initialiser(44100, 128);  // without sound the game still plays
-  general::Police = TTF_OpenFont(Fichiers::resoudre("police.ttf").c_str(), 18);
+  general::Police = ouvrir_police();
   if (!general::Police) {
     std::fprintf(stderr, "cannot open the font \"police.ttf\"\n");
     return false;

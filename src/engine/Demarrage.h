@@ -14,6 +14,12 @@ void RemplirRepertoiresPersos();
 // a frame set every soldier needs could not be opened: nothing can run then.
 bool initialisation();
 
+// The window's icon, from "qiv.bmp"; said once on stderr when it is missing.
+void icone();
+// The font every text is drawn in, "police.ttf" at its one size; null when
+// it cannot be opened.
+TTF_Font* ouvrir_police();
+
 // Fades the screen from black to white, one grey level a frame.
 int degrade(void*);
 // Clears general::continuer when general::event holds a quit request;

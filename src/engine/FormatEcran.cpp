@@ -535,6 +535,21 @@ SDL_Surface* image_au_format_ecran(const char* chemin) {
     }
     return lire_png(f);
   }
-  std::fclose(f);
-  return au_format_ecran(IMG_Load(chemin));
+  // Our other pictures are JPEGs (the cut-scenes). SDL_image's other
+  // readers believe what a damaged file says (its GIMP reader steps back
+  // over the same property forever, its WebP reader asks for whatever
+  // memory the header names), so nothing else reaches them.
+  if (lus < 3 || signature[0] != 0xFF || signature[1] != 0xD8 || signature[2] != 0xFF) {
+    std::fclose(f);
+    return nullptr;
+  }
+  std::rewind(f);
+  SDL_RWops* rw = SDL_RWFromFP(f, 1);
+  if (!rw) {
+    std::fclose(f);
+    return nullptr;
+  }
+  SDL_Surface* s = IMG_LoadJPG_RW(rw);
+  SDL_RWclose(rw);
+  return au_format_ecran(s);
 }

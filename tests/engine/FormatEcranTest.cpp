@@ -1,4 +1,7 @@
 #include <png.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -480,6 +483,23 @@ TEST_F(FormatEcran, DamagedPngIsRefusedAtOnceUnlessItsRowsAndRequiredChunksBefor
     EXPECT_EQ(nb_images, avant);
   }
   EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(5));
+}
+
+// A picture in a format the game does not use is refused at once: SDL_image
+// read a GIMP file whose property steps back over itself forever.
+TEST_F(FormatEcran, PictureInAnotherFormatIsRefusedAtOnce) {
+  const char gimp[] = "gimp xcf file\0\0\0\0\x10\0\0\0\x10\0\0\0\0\0\0\0\x63\xFF\xFF\xFF\xF8";
+  ecrire_fichier("gimp.png", std::string(gimp, sizeof gimp - 1));
+  const pid_t p = ::fork();
+  if (p == 0) ::_exit(image_au_format_ecran((dossier_ / "gimp.png").string().c_str()) ? 1 : 0);
+  int etat = 0;
+  const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (::waitpid(p, &etat, WNOHANG) == 0)
+    if (std::chrono::steady_clock::now() > fin) {
+      ::kill(p, SIGKILL);
+      ::waitpid(p, &etat, 0);
+    }
+  EXPECT_TRUE(WIFEXITED(etat) && WEXITSTATUS(etat) == 0) << "signal " << (WIFSIGNALED(etat) ? WTERMSIG(etat) : 0);
 }
 
 // Arms and turrets are drawn from kept turned copies: a kept copy must draw
