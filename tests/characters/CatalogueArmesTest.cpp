@@ -33,7 +33,9 @@ TEST_F(Catalogue, UnlockListsAscendAndIdsAreThePlaceInTheChoiceTable) {
   const char* pistolets[4] = {"QD-H", "Migal-513", "N-897", "QD-1SK"};
   for (int i = 0; i < 8; ++i) {
     EXPECT_EQ(nom(Fusils[i]), fusils[i]);
-    if (i > 0) EXPECT_LE(Fusils[i - 1]->wex_requis, Fusils[i]->wex_requis);
+    if (i > 0) {
+      EXPECT_LE(Fusils[i - 1]->wex_requis, Fusils[i]->wex_requis);
+    }
     EXPECT_EQ(ArmesPrincipales[i], Fusils[i]);
     EXPECT_EQ(Fusils[i]->get_id(), i);
   }

@@ -173,7 +173,7 @@ TEST_F(SangSoldat, SplashesStayTillTheNextBattleAndAFullWorldGivesTheOldestOnesE
 TEST_F(SangSoldat, ABlastWhoseHitsSendSplashesAwayStrikesOnlyWhatWasInReachWhenItBegan) {
   Silence silence;
   Tramer* a = soldat("A", ENNEMI, 1000, 300);
-  Tramer* b = soldat("B", ENNEMI, 1000, 300);
+  soldat("B", ENNEMI, 1000, 300);  // a second soldier in reach
   auto* e = new Explosion(P_char("Armes/Explosion3/"), Rect(1040, 340, 0, 0), 10);
   e->camp = ALLIE;
   for (int k = 0; k < 4; ++k) (new Sang("Sang/", GAUCHE, a, Rect(0, 0, 0, 0), 2, 0.0))->position = a->position;
