@@ -104,7 +104,10 @@ SDL_Surface* au_format_ecran(SDL_Surface* s) {
   if (!(s->flags & SDL_SRCCOLORKEY) && octet_par_canal(s->format) && octet_par_canal(d) && d->BytesPerPixel == 4)
     c = convertir(s, d);
   if (!c) c = alpha ? SDL_DisplayFormatAlpha(s) : SDL_DisplayFormat(s);
-  if (!c) return s;
+  // Refused (a picture too big for a screen copy): none, rather than one in
+  // a format the drawing code does not expect.
+  if (!c) SDL_FreeSurface(s);
+  if (!c) return nullptr;
   SDL_FreeSurface(s);
   // Sprites and overlays are mostly see-through or solid runs: SDL skips
   // and copies those runs instead of blending every pixel.

@@ -6,7 +6,8 @@
 
 // The picture in the screen's format, with an alpha channel when it has one
 // (as SDL_DisplayFormatAlpha, else as SDL_DisplayFormat). Takes s: the copy
-// replaces it; without a screen, or when SDL refuses, s comes back.
+// replaces it; without a screen s comes back, and when SDL refuses to make
+// the copy, s is freed and null comes back.
 SDL_Surface* au_format_ecran(SDL_Surface* s);
 
 // The left-right mirror in its picture's own format: the mirror of an

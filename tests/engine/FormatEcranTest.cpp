@@ -502,6 +502,17 @@ TEST_F(FormatEcran, PictureInAnotherFormatIsRefusedAtOnce) {
   EXPECT_TRUE(WIFEXITED(etat) && WEXITSTATUS(etat) == 0) << "signal " << (WIFSIGNALED(etat) ? WTERMSIG(etat) : 0);
 }
 
+// A picture SDL cannot copy into the screen's format (a damaged JPEG claimed
+// 10,000 x 65,000 pixels) is none, not one left in its own format.
+TEST_F(FormatEcran, PictureTheScreenCannotTakeIsNone) {
+  std::vector<Uint8> pixels(3 * 16384);
+  SDL_Surface* s = SDL_CreateRGBSurfaceFrom(pixels.data(), 16384, 1, 24, 3 * 16384, 0xFF, 0xFF00, 0xFF0000, 0);
+  ASSERT_NE(s, nullptr);
+  SDL_Surface* c = au_format_ecran(s);
+  EXPECT_EQ(c, nullptr) << (c ? c->format->BytesPerPixel : 0) << " bytes a pixel";
+  if (c) SDL_FreeSurface(c);
+}
+
 // Arms and turrets are drawn from kept turned copies: a kept copy must draw
 // exactly what a fresh turn draws, and a picture freed by its owner must
 // never lend its copies to a new picture, even one at the same address.
