@@ -33,7 +33,11 @@ fuzzer() {
   [ -z "${FUZZ_CORPUS:-}" ] || corpus=$FUZZ_CORPUS/$nom
   mkdir -p "$corpus"
   corpus=$(cd "$corpus" && pwd)
+  # The largest JPEG the game can be handed (SDL's limits on a picture's
+  # sides) takes about 2 GB to decode: not a fault, so the memory limit
+  # leaves room for it.
   if (cd "$travail" && TMPDIR=$travail "$racine/build-fuzz/fuzz/fuzz_$nom" -max_total_time="$secondes" -print_final_stats=0 \
+        -rss_limit_mb=4096 \
         -artifact_prefix="$travail/" \
         "$corpus" >journal 2>&1); then
     rm -rf "$travail"
