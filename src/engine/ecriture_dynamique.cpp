@@ -39,13 +39,21 @@ void ecriture_dynamique::comportement() {
 ecriture_dynamique2::ecriture_dynamique2(const char* b, P_char** t, SDL_Rect pos)
     : dernier_message(contenu(texte_suivi(t))), base_message(b ? b : ""), texte(t) {
   position = pos;
-  ajouter_ligne(ligne(base_message, texte).c_str());
+  poser_lignes();
+}
+
+// A file name may be longer than the screen is wide: the question and the
+// name typed so far take as many lines as they need, so the whole name is
+// read as it is typed.
+void ecriture_dynamique2::poser_lignes() {
+  while (nb_ligne > 0) retirer_ligne();
+  const int largeur = (general::ecran ? general::ecran->w : 960) - position.x;
+  for (const std::string& l : couper_en_lignes(police, ligne(base_message, texte), largeur)) ajouter_ligne(l.c_str());
 }
 
 void ecriture_dynamique2::comportement() {
   if (change(dernier_message, texte)) {
-    retirer_ligne();
-    ajouter_ligne(ligne(base_message, texte).c_str());
+    poser_lignes();
     dernier_message = contenu(texte_suivi(texte));
   }
   ecriture2::comportement();

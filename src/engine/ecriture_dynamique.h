@@ -26,6 +26,9 @@ class ecriture_dynamique2 : public ecriture2 {
   P_char dernier_message;
   P_char base_message;
   P_char** texte = nullptr;
+
+ private:
+  void poser_lignes();
 };
 
 // The text a dynamic widget watches, or null while it watches nothing.

@@ -3,8 +3,10 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "Banc.h"
+#include "Script.h"
 #include "engine/Constantes.h"
 #include "engine/Saisie.h"
 
@@ -118,6 +120,15 @@ TEST_F(Saisie, TextStopsAt255Bytes) {
   std::deque<Touche> t(260, lettre('z'));
   std::string r = texte("", t);
   EXPECT_EQ(r, std::string(TEXTE_SAISI_MAX, 'z'));
+}
+
+// A name as long as the prompt takes is read whole, within the screen.
+TEST_F(Saisie, ALongNameIsShownWhole) {
+  const std::string nom(TEXTE_SAISI_MAX, 'W');
+  std::vector<std::string> vues;
+  apres_ = [&] { vues = lignes_a("Nom : " + nom, 0); };
+  EXPECT_EQ(texte(nom.c_str(), {}), nom);
+  EXPECT_GT(vues.size(), 1u) << "the whole name, within the screen";
 }
 
 TEST_F(Saisie, WindowCloseEndsTheTextPromptWithTheCurrentText) {
