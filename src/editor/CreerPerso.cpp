@@ -13,6 +13,7 @@
 #include "engine/BoucleMonde.h"
 #include "engine/CompteurNumerique.h"
 #include "engine/Constantes.h"
+#include "engine/Decor.h"
 #include "engine/Fonctions.h"
 #include "engine/Saisie.h"
 #include "engine/ecriture_dynamique.h"
@@ -40,8 +41,7 @@ void remplir(Uint8 r, Uint8 g, Uint8 b) {
 // takes: the whole of it must be read.
 std::unique_ptr<ecriture2> alerte_a_droite(const std::string& texte) {
   constexpr int X = 500;
-  const int w = general::ecran ? general::ecran->w : 960;
-  return std::make_unique<ecriture2>(general::Police, texte, Rect(X, 0, 0, 0), w - X);
+  return std::make_unique<ecriture2>(general::Police, texte, Rect(X, 0, 0, 0), largeur_ecran() - X);
 }
 
 // A character with a file is loaded from it; a new one only needs its sex.

@@ -12,6 +12,7 @@
 #include "editor/NomFichier.h"
 #include "editor/ProprieteMap.h"
 #include "engine/Constantes.h"
+#include "engine/Decor.h"
 #include "engine/Fonctions.h"
 #include "engine/Interface.h"
 #include "engine/OuvrirImage.h"
@@ -197,8 +198,7 @@ struct Editeur {
     SDL_Rect lieu = Rect(LARGEUR_PALETTE + 10, general::ecran ? general::ecran->h / 2 : 0, 0, 0);
     // A map's name may be longer than the screen is wide: the message takes
     // as many lines as it needs.
-    const int largeur = general::ecran ? general::ecran->w - lieu.x : 960;
-    alerte = std::make_unique<ecriture2>(general::Police, texte, lieu, largeur);
+    alerte = std::make_unique<ecriture2>(general::Police, texte, lieu, largeur_ecran() - lieu.x);
     duree_alerte.en_cours = true;
     duree_alerte.remise_a_zero();
   }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Constantes.h"
+#include "engine/Decor.h"
 
 P_char* texte_suivi(P_char** t) { return t ? *t : nullptr; }
 
@@ -47,8 +48,8 @@ ecriture_dynamique2::ecriture_dynamique2(const char* b, P_char** t, SDL_Rect pos
 // read as it is typed.
 void ecriture_dynamique2::poser_lignes() {
   while (nb_ligne > 0) retirer_ligne();
-  const int largeur = (general::ecran ? general::ecran->w : 960) - position.x;
-  for (const std::string& l : couper_en_lignes(police, ligne(base_message, texte), largeur)) ajouter_ligne(l.c_str());
+  for (const std::string& l : couper_en_lignes(police, ligne(base_message, texte), largeur_ecran() - position.x))
+    ajouter_ligne(l.c_str());
 }
 
 void ecriture_dynamique2::comportement() {
