@@ -382,8 +382,8 @@ int JouerMap(int mission, int map) {
   }
   HUD hud;
   hud.construire(hero);
-  // A diagnostic, written over the whole battle: it neither waits for the
-  // disk nor reads the folder for killed saves' leftovers.
+  // A diagnostic, written over the whole battle: it does not wait for the
+  // disk, but sweeps what earlier killed battles left of it.
   Fichiers::EcritureSure framerate("tests sur le framerate.txt", false);
   if constexpr (!early) relever_renforts();
   hud.ajouter(new Evenement_meteorologique(general::Meteorologie), 2);

@@ -51,8 +51,9 @@ Sang::Sang(const char* dossier, short dir, Mapping* c, SDL_Rect w, short, double
     if (!AllouerImage(p.c_str(), 0, false, false)) break;
     ++nb_image;
   }
-  // Rewritten at every hit: it must not hold the frame up waiting for the disk.
-  Fichiers::EcritureSure f("sang.txt", false);
+  // Rewritten at every hit: it must not hold the frame up waiting for the
+  // disk, nor reading the folder.
+  Fichiers::EcritureSure f("sang.txt", false, false);
   if (f.ouvert()) {
     std::fwrite(essais.data(), 1, essais.size(), f.flux());
     f.valider();

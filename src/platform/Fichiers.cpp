@@ -119,7 +119,7 @@ void balayer(const std::string& dossier, const std::string& nom) {
 
 }  // namespace
 
-EcritureSure::EcritureSure(const char* chemin, bool durable) : durable_(durable) {
+EcritureSure::EcritureSure(const char* chemin, bool durable, bool balayage) : durable_(durable), balayage_(balayage) {
   if (!chemin || !*chemin) return;
   cible_ = resoudre(chemin);
   // A file the player made read-only is his to keep: nothing replaces it.
@@ -132,9 +132,9 @@ EcritureSure::EcritureSure(const char* chemin, bool durable) : durable_(durable)
   std::string dossier, nom;
   separer(cible_, dossier, nom);
   // A diagnostic rewritten at every hit must not read a crowded folder each
-  // time; a kill lands in its short write hardly ever, while a save waits
-  // for the disk and sweeps.
-  if (durable_) balayer(dossier, nom);
+  // time, and a kill lands in its short write hardly ever; a file held open
+  // over a whole battle is left by every killed battle, and sweeps.
+  if (balayage_) balayer(dossier, nom);
   temporaire_ = dossier + base_temporaire(nom) + ".tmp" + std::to_string(::getpid());
   const int fd = ::open(temporaire_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) {

@@ -20,10 +20,10 @@ FILE* ouvrir(const char* chemin, const char* mode);
 // everything was written; on failure the old file is untouched.
 class EcritureSure {
  public:
-  // A diagnostic rewritten every frame or hit need not wait for the disk:
-  // `durable` false leaves out the flushes to it, and the sweep of the
-  // temporaries that killed saves left.
-  explicit EcritureSure(const char* chemin, bool durable = true);
+  // A diagnostic need not wait for the disk: `durable` false leaves out the
+  // flushes to it. `balayage` false leaves out the sweep of the temporaries
+  // that killed writes left, for a file rewritten at every hit.
+  explicit EcritureSure(const char* chemin, bool durable = true, bool balayage = true);
   ~EcritureSure();  // abandons the temporary file unless valider() succeeded
   EcritureSure(const EcritureSure&) = delete;
   EcritureSure& operator=(const EcritureSure&) = delete;
@@ -36,6 +36,7 @@ class EcritureSure {
   FILE* f_ = nullptr;
   bool valide_ = false;
   bool durable_ = true;
+  bool balayage_ = true;
 };
 
 // A whole file through the resolver; false when it cannot be opened or read.

@@ -64,6 +64,11 @@ TEST_F(FichiersTest, KilledSavesTemporaryGoesAtTheFilesNextSave) {
     Fichiers::EcritureSure e(n.c_str());
     EXPECT_TRUE(e.valider()) << n.size();
   }
+  // The frame-rate log, held open over a whole battle, is left by every
+  // killed battle: the next battle's sweeps it though it does not wait for the disk.
+  ecrire_fichier("tests sur le framerate.txt.tmp" + m, "x");
+  EXPECT_TRUE(Fichiers::EcritureSure("tests sur le framerate.txt", false).ouvert());
+  EXPECT_FALSE(std::filesystem::exists("tests sur le framerate.txt.tmp" + m));
   EXPECT_FALSE(std::filesystem::exists("Systeme1.sav.tmp" + m)) << "a dead save's temporary";
   EXPECT_FALSE(std::filesystem::exists(coupee + ".tmp" + m)) << "a dead save's temporary, its long name cut";
   EXPECT_TRUE(std::filesystem::exists("Systeme1.sav.tmp1")) << "a running process's temporary";
