@@ -10,6 +10,7 @@
 #include <random>
 #include <vector>
 
+#include "Png.h"
 #include "engine/BoucleMonde.h"
 #include "engine/Constantes.h"
 #include "engine/Fonctions.h"
@@ -58,6 +59,8 @@ class Canon : public Mapping {
     }
   }
 
+  bool arme() const { return balle_ != nullptr; }
+
  private:
   SDL_Surface* balle_;
   std::mt19937 hasard_{99};
@@ -74,13 +77,16 @@ void BM_CrowdedFrameWithRealBullets(benchmark::State& etat) {
   fs::current_path(modele);
   fs::create_directories("Armes");
   SDL_Surface* balle = pave(8, 3, 0xFFFF00);
-  SDL_SaveBMP(balle, "Armes/tir.png");
+  const bool ecrite = Png::ecrire("Armes/tir.png", balle);
   SDL_FreeSurface(balle);
   std::vector<std::unique_ptr<Mapping>> decor;
   for (int i = 0; i < 8000; ++i)
     decor.push_back(std::make_unique<Piece>(motifs[i % 3], static_cast<int>(g() % LARGEUR),
                                             static_cast<int>(g() % 600) - 40, i % 10, i % 8 == 0));
   auto canon = std::make_unique<Canon>(motifs[0]);
+  // Without its picture no shot is fired, and the figure would be a frame of
+  // scenery alone.
+  if (!ecrite || !canon->arme()) etat.SkipWithError("the shot's picture did not load");
   Mapping* camera = decor[0].get();
   Mapping::centre_scrolling = camera;
   IndexMonde::actif = etat.range(0) != 0;
