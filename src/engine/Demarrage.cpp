@@ -2,6 +2,10 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
 
 #include "characters/Tramer.h"
 #include "editor/Objet_de_Reference.h"
@@ -134,7 +138,86 @@ void icone() {
   SDL_FreeSurface(icone);  // the window keeps its own copy
 }
 
-TTF_Font* ouvrir_police() { return TTF_OpenFont(Fichiers::resoudre("police.ttf").c_str(), 18); }
+namespace {
+
+constexpr int TAILLE_POLICE = 18;
+
+// What the text renderer needs of a glyph to know where it writes.
+struct Glyphe {
+  FT_UInt indice;
+  int avance, gauche;
+  bool en_haut;  // reaches the text's top row
+};
+
+// The renderer puts each glyph at its pen plus its left edge, makes up for a
+// negative left edge on a text's first glyph alone, and checks only the far
+// end of its surface: a glyph on the top row that starts left of the surface
+// writes before it. Below the top row it only spills into the row above, as
+// the surface is at least as wide as the text reaches left. So no glyph may
+// start before the previous one's pen, and no pair may move the pen back
+// (that would add up over a text). The pen moves as the renderer moves it:
+// the advance, then FreeType's kerning of the pair, in whole pixels.
+bool dessine_dans_sa_surface(TTF_Font* police, const std::string& chemin) {
+  FT_Library ft;
+  if (FT_Init_FreeType(&ft) != 0) return false;
+  FT_Face face;
+  bool ok = FT_New_Face(ft, chemin.c_str(), 0, &face) == 0;
+  if (ok) {
+    // The renderer's choice of character map: the first Unicode or symbol one.
+    for (int i = 0; i < face->num_charmaps; ++i) {
+      const FT_CharMap c = face->charmaps[i];
+      if ((c->platform_id == 3 && (c->encoding_id == 1 || c->encoding_id == 0)) ||
+          (c->platform_id == 2 && c->encoding_id == 1) || c->platform_id == 0) {
+        FT_Set_Charmap(face, c);
+        break;
+      }
+    }
+    const bool crenage = FT_HAS_KERNING(face);
+    // Kerning we could not size as the renderer does is kerning we cannot check.
+    ok = FT_IS_SCALABLE(face) ? FT_Set_Char_Size(face, 0, TAILLE_POLICE * 64, 0, 0) == 0 : !crenage;
+    const int ascent = TTF_FontAscent(police);
+    std::vector<Glyphe> glyphes;
+    std::vector<bool> vu;
+    for (Uint16 c = 1; ok && c < 256; ++c) {
+      int gauche, droite, bas, haut, avance;
+      // A glyph it cannot load makes the renderer refuse the whole text.
+      if (TTF_GlyphMetrics(police, c, &gauche, &droite, &bas, &haut, &avance) != 0) continue;
+      const FT_UInt indice = FT_Get_Char_Index(face, c);
+      if (indice >= vu.size()) vu.resize(indice + 1);
+      if (vu[indice]) continue;
+      vu[indice] = true;
+      glyphes.push_back({indice, avance, gauche, haut >= ascent});
+    }
+    for (size_t i = 0; ok && i < glyphes.size() * glyphes.size(); ++i) {
+      const Glyphe& a = glyphes[i / glyphes.size()];
+      const Glyphe& b = glyphes[i % glyphes.size()];
+      long pas = a.avance;
+      FT_Vector k = {0, 0};
+      // Taken as the renderer takes it, whatever FreeType answers.
+      if (crenage && a.indice && b.indice) {
+        FT_Get_Kerning(face, a.indice, b.indice, FT_KERNING_DEFAULT, &k);
+        pas += k.x >> 6;
+      }
+      ok = pas >= 0 && (!b.en_haut || pas + b.gauche >= 0);
+    }
+    FT_Done_Face(face);
+  }
+  FT_Done_FreeType(ft);
+  return ok;
+}
+
+}  // namespace
+
+TTF_Font* ouvrir_police() {
+  const std::string chemin = Fichiers::resoudre("police.ttf");
+  TTF_Font* police = TTF_OpenFont(chemin.c_str(), TAILLE_POLICE);
+  if (police && !dessine_dans_sa_surface(police, chemin)) {
+    std::fprintf(stderr, "cannot use the font \"police.ttf\": it is damaged\n");
+    TTF_CloseFont(police);
+    return nullptr;
+  }
+  return police;
+}
 
 void RemplirRepertoiresPersos() {
   static bool dossiers_faits = false;  // made once: soldiers keep pointers to them

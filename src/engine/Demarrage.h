@@ -17,7 +17,8 @@ bool initialisation();
 // The window's icon, from "qiv.bmp"; said once on stderr when it is missing.
 void icone();
 // The font every text is drawn in, "police.ttf" at its one size; null when
-// it cannot be opened.
+// it cannot be opened, or (said on stderr) when it is too damaged to draw a
+// text inside the text's own surface.
 TTF_Font* ouvrir_police();
 
 // Fades the screen from black to white, one grey level a frame.

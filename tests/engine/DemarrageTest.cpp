@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 #include "Banc.h"
@@ -26,6 +28,21 @@ TEST_F(Initialisation, AMissingFrameSetStopsStartUpAndTheFontIsRequired) {
   testing::internal::CaptureStderr();
   EXPECT_FALSE(initialisation());
   EXPECT_NE(testing::internal::GetCapturedStderr().find("police.ttf"), std::string::npos);
+}
+
+TEST_F(Initialisation, AFontWhoseDigitWouldBeDrawnBeforeItsTextIsRefusedAsDamaged) {
+  copier_donnees();
+  TTF_Font* reelle = ouvrir_police();
+  ASSERT_NE(reelle, nullptr);
+  TTF_CloseFont(reelle);
+  std::ifstream f("police.ttf", std::ios::binary);
+  std::string octets{std::istreambuf_iterator<char>(f), {}};
+  ASSERT_EQ(octets.at(59348), '\x11');
+  octets[59348] = '\x80';  // moves the left edge of '1' 317 pixels left of its pen
+  ecrire_fichier("police.ttf", octets);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(ouvrir_police(), nullptr);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("damaged"), std::string::npos);
 }
 
 TEST_F(Initialisation, BodyTablesShareSetsAndHoldTheFifthRunPicture) {
