@@ -42,7 +42,7 @@ char* relever_texte(const char* description, const char* base) {
   P_char texte(base ? base : "");
   P_char* lien = &texte;
   SDL_Rect origine = {0, 0, 0, 0};
-  auto* ligne = new ecriture_dynamique2(description, &lien, origine);
+  auto* ligne = new ecriture_dynamique2(description, &lien, origine, true);
   SDL_EnableUNICODE(1);
   bool ouvert = true;
   while (ouvert && general::continuer) {
