@@ -120,6 +120,8 @@ TEST_F(Saisie, TextStopsAt255Bytes) {
   std::deque<Touche> t(260, lettre('z'));
   std::string r = texte("", t);
   EXPECT_EQ(r, std::string(TEXTE_SAISI_MAX, 'z'));
+  t.push_front(effacer);  // the lone blank of a cleared name takes none of them
+  EXPECT_EQ(texte("a", t), " " + std::string(TEXTE_SAISI_MAX, 'z'));
 }
 
 // A name as long as the prompt takes is read whole, within the screen.
