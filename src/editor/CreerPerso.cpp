@@ -155,7 +155,11 @@ struct Proprietes {
       return;
     }
     echec = true;
-    alerte = alerte_a_droite(std::string("Sauvegarde impossible : ") + general::nom_perso.retournertexte());
+    // Under the rows: right of them, the message of a long name would reach
+    // down onto the name row, which runs to the screen's edge.
+    const SDL_Rect sous_les_rangees = Rect(0, NB_LIGNES * hauteur(rangees[0].get()), 0, 0);
+    alerte = std::make_unique<ecriture2>(general::Police, std::string("Sauvegarde impossible : ") +
+                                         general::nom_perso.retournertexte(), sous_les_rangees, largeur_ecran());
   }
 
   // True when the row's action closes the dialog.

@@ -14,7 +14,10 @@ bool imprimable(Uint16 c) { return (c >= 32 && c < 127) || (c >= 160 && c <= 255
 bool ajouter_caractere(P_char& texte, Uint16 c) {
   const char* t = texte.retournertexte();
   size_t n = t ? std::strlen(t) : 0;
-  if (!imprimable(c) || n >= static_cast<size_t>(TEXTE_SAISI_MAX)) return false;
+  // The lone blank a cleared text keeps is no letter of the name: the name
+  // typed after it still has its whole length.
+  const size_t blanc = n > 0 && t[0] == ' ' ? 1 : 0;
+  if (!imprimable(c) || n - blanc >= static_cast<size_t>(TEXTE_SAISI_MAX)) return false;
   char* nouveau = new char[n + 2];
   if (n) std::memcpy(nouveau, t, n);
   nouveau[n] = static_cast<char>(c);
@@ -42,7 +45,7 @@ char* relever_texte(const char* description, const char* base) {
   P_char texte(base ? base : "");
   P_char* lien = &texte;
   SDL_Rect origine = {0, 0, 0, 0};
-  auto* ligne = new ecriture_dynamique2(description, &lien, origine);
+  auto* ligne = new ecriture_dynamique2(description, &lien, origine, true);
   SDL_EnableUNICODE(1);
   bool ouvert = true;
   while (ouvert && general::continuer) {

@@ -6,7 +6,8 @@
 
 // The text entered, starting from `base`; a new[] buffer the caller owns.
 // Only printable Latin-1 characters are taken, at most TEXTE_SAISI_MAX
-// bytes: the answer becomes a file name.
+// bytes after the lone blank a cleared text keeps: the answer becomes a file
+// name.
 char* relever_texte(const char* description, const char* base);
 constexpr int TEXTE_SAISI_MAX = 255;
 
@@ -14,7 +15,8 @@ constexpr int TEXTE_SAISI_MAX = 255;
 int relever_nombre(const char* enonce, const char* nom, int pas);
 
 // Appends a typed character to a text field when it is printable and the
-// text is shorter than TEXTE_SAISI_MAX; false when refused.
+// text, a leading blank aside, is shorter than TEXTE_SAISI_MAX; false when
+// refused.
 bool imprimable(Uint16 c);
 bool ajouter_caractere(P_char& texte, Uint16 c);
 

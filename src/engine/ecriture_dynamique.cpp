@@ -37,17 +37,23 @@ void ecriture_dynamique::comportement() {
   ecriture::comportement();
 }
 
-ecriture_dynamique2::ecriture_dynamique2(const char* b, P_char** t, SDL_Rect pos)
-    : dernier_message(contenu(texte_suivi(t))), base_message(b ? b : ""), texte(t) {
+ecriture_dynamique2::ecriture_dynamique2(const char* b, P_char** t, SDL_Rect pos, bool a_la_ligne)
+    : dernier_message(contenu(texte_suivi(t))), base_message(b ? b : ""), texte(t), a_la_ligne(a_la_ligne) {
   position = pos;
   poser_lignes();
 }
 
-// A file name may be longer than the screen is wide: the question and the
-// name typed so far take as many lines as they need, so the whole name is
-// read as it is typed.
+// The editor's dialogs stack their rows one line apart: a row wider than
+// the screen is cut at its edge rather than print over the rows below. The
+// name prompt has the screen to itself: there the question and the name
+// typed so far take as many lines as they need, so the whole name is read
+// as it is typed.
 void ecriture_dynamique2::poser_lignes() {
   while (nb_ligne > 0) retirer_ligne();
+  if (!a_la_ligne) {
+    ajouter_ligne(ligne(base_message, texte).c_str());
+    return;
+  }
   for (const std::string& l : couper_en_lignes(police, ligne(base_message, texte), largeur_ecran() - position.x))
     ajouter_ligne(l.c_str());
 }

@@ -16,7 +16,9 @@ class ecriture_dynamique : public ecriture {
 
 class ecriture_dynamique2 : public ecriture2 {
  public:
-  ecriture_dynamique2(const char* b, P_char** t, SDL_Rect pos);
+  // One line, cut at the screen's edge, unless `a_la_ligne`: then as many
+  // lines as the text takes within the screen.
+  ecriture_dynamique2(const char* b, P_char** t, SDL_Rect pos, bool a_la_ligne = false);
 
   void comportement() override;
   // Backspace of the editor's dialogs and the text prompt: a text never
@@ -29,6 +31,7 @@ class ecriture_dynamique2 : public ecriture2 {
 
  private:
   void poser_lignes();
+  bool a_la_ligne = false;
 };
 
 // The text a dynamic widget watches, or null while it watches nothing.

@@ -102,6 +102,10 @@ TEST_F(SessionAncienne, ALongEditingSessionHoldsNoMoreMemoryRoundAfterRound) {
   EXPECT_LT(tenus[3] - tenus[1], 1 << 20) << "the title screens' pictures are held";
 }
 
+TEST_F(SessionAncienne, ALongNameLeavesThePropertiesDialogsRowsUnderItReadable) {
+  rangees_sous_un_long_nom_intactes();
+}
+
 TEST_F(SessionAncienne, AReturnTappedDuringAPropertiesDialogsRowWaitSavesOnceAndCloses) {
   retour_tape_dans_les_deux_dialogues();
 }

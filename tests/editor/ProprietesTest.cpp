@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Banc.h"
+#include "Script.h"
 #include "battle/Perso.h"
 #include "characters/Element.h"
 #include "editor/CreerPerso.h"
@@ -201,6 +202,8 @@ TEST_F(Proprietes, EscapeGetsOutOfTheCharacterDialogAndCreatorWhenTheSaveKeepsFa
 TEST_F(Proprietes, AReturnTappedDuringTheRowMovesWaitSavesOnceAndCloses) {
   retour_tape_dans_les_deux_dialogues();
 }
+
+TEST_F(Proprietes, ALongNameLeavesTheRowsUnderItReadable) { rangees_sous_un_long_nom_intactes(); }
 
 TEST_F(Proprietes, ANameRetypedAfterClearingItGivesTheMapNoLeadingBlank) {
   general::nom_fond = "a";

@@ -7,6 +7,8 @@
 
 #include "Banc.h"
 #include "Script.h"
+#include "battle/Perso.h"
+#include "editor/NomFichier.h"
 #include "engine/Constantes.h"
 #include "engine/Saisie.h"
 
@@ -120,6 +122,17 @@ TEST_F(Saisie, TextStopsAt255Bytes) {
   std::deque<Touche> t(260, lettre('z'));
   std::string r = texte("", t);
   EXPECT_EQ(r, std::string(TEXTE_SAISI_MAX, 'z'));
+  t.push_front(effacer);  // the lone blank of a cleared name takes none of them
+  EXPECT_EQ(texte("a", t), " " + std::string(TEXTE_SAISI_MAX, 'z'));
+}
+
+TEST_F(Saisie, AMapNameTooLongForItsFileIsToldSo) {
+  taper({{SDLK_RETURN, 13}, effacer});
+  testing::internal::CaptureStderr();
+  const P_char nom = relever_nom_map("Nom : ", std::string(NOM_MAP_MAX + 1, 'm').c_str());
+  const std::string erreurs = testing::internal::GetCapturedStderr();
+  EXPECT_STREQ(nom.retournertexte(), std::string(NOM_MAP_MAX, 'm').c_str());
+  EXPECT_NE(erreurs.find("refused: too long"), std::string::npos) << erreurs;
 }
 
 // A name as long as the prompt takes is read whole, within the screen.

@@ -5,6 +5,8 @@
 #include <iterator>
 
 #include "battle/Perso.h"
+#include "editor/CreerPerso.h"
+#include "editor/ProprieteMap.h"
 #include "engine/Demarrage.h"
 #include "engine/Logos.h"
 #include "engine/Saisie.h"
@@ -143,6 +145,49 @@ void alerte_du_createur_au_nom_le_plus_long() {
   s.fermer(20);
   EXPECT_EQ(s.lancer(), 0);
   EXPECT_GT(vues.size(), 1u) << "the whole message, within the screen";
+}
+
+namespace {
+
+// The screen under the dialog's first `rangees` rows on its fifth frame;
+// empty when the row above them does not start with `debut`.
+std::vector<Uint32> sous_les_rangees(void (*dialogue)(), int rangees, const std::string& debut) {
+  std::vector<Uint32> vu;
+  int image = 0;
+  general::event = SDL_Event{};
+  Horloge::crochet_image([&] {
+    if (++image != 5) return;
+    const int h = TTF_FontHeight(general::Police);
+    if (texte_a(debut, 0, (rangees - 1) * h))
+      for (int y = rangees * h; y < general::ecran->h; ++y)
+        for (int x = 0; x < general::ecran->w; ++x) {
+          const SDL_Color c = pixel(x, y);
+          vu.push_back(c.r << 16 | c.g << 8 | c.b);
+        }
+    general::continuer = false;
+  });
+  dialogue();
+  Horloge::crochet_image(nullptr);
+  general::continuer = true;
+  return vu;
+}
+
+}  // namespace
+
+void rangees_sous_un_long_nom_intactes() {
+  general::Police = TTF_OpenFont(GAME_DATA_DIR "/police.ttf", 18);
+  ASSERT_NE(general::Police, nullptr);
+  general::continuer = true;
+  general::nom_map = "Court";
+  const std::vector<Uint32> carte = sous_les_rangees(proprietemap, 4, "Nom de la map : Court");
+  general::nom_map = std::string(150, 'M').c_str();
+  EXPECT_TRUE(!carte.empty() && sous_les_rangees(proprietemap, 4, "Nom de la map : MMMM") == carte);
+  general::nom_perso = "Court";
+  const std::vector<Uint32> perso = sous_les_rangees(proprieteperso, 5, "Nom du Perso :Court");
+  general::nom_perso = std::string(200, 'P').c_str();
+  EXPECT_TRUE(!perso.empty() && sous_les_rangees(proprieteperso, 5, "Nom du Perso :PPPP") == perso);
+  TTF_CloseFont(general::Police);
+  general::Police = nullptr;
 }
 
 SDL_Color pixel(int x, int y) {

@@ -64,6 +64,10 @@ void carte_abimee_quittee_par_entree();
 // Takes a character of the longest name the prompt gives into the creator,
 // where his file cannot be written: leaving, the whole message is shown.
 void alerte_du_createur_au_nom_le_plus_long();
+// Opens each properties dialog with a short name, then with a long one (150
+// bytes for the map, 200 for the character): the name row shows the name's
+// start and the rows under it are drawn the same, pixel for pixel.
+void rangees_sous_un_long_nom_intactes();
 
 // True when the text is drawn in white at (x, y): every inked pixel of the
 // line rendered with the game's font is on the screen, white.
