@@ -112,8 +112,9 @@ struct Dialogue {
     if ((k.unicode & 0xFF00) != 0 || k.sym == SDLK_RETURN) return;
     if (est_texte(ligne)) {
       if (k.sym == SDLK_BACKSPACE) texte(ligne)->retirer_lettre();
-      // A map's name stops where its file name would no longer fit.
-      else if (ligne != NOM || std::strlen(general::nom_map.retournertexte() ? general::nom_map.retournertexte() : "") < NOM_MAP_MAX)
+      // A map's name stops where its file name would no longer fit; the
+      // lone blank a cleared row keeps is not part of it.
+      else if (ligne != NOM || sans_blancs(general::nom_map.retournertexte()).size() < NOM_MAP_MAX)
         ajouter_caractere(*liens[ligne], k.unicode);
     } else if (ligne == ALLIES_MAP || ligne == ENNEMIS_MAP) {
       int32_t& v = general::effectifs_map[ligne == ALLIES_MAP ? 0 : 1];

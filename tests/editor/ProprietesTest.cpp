@@ -203,6 +203,15 @@ TEST_F(Proprietes, AReturnTappedDuringTheRowMovesWaitSavesOnceAndCloses) {
   retour_tape_dans_les_deux_dialogues();
 }
 
+TEST_F(Proprietes, AMapNameRetypedAfterClearingItTakesAllItsFileCanHold) {
+  general::nom_map = "m";
+  std::vector<std::pair<SDLKey, Uint16>> touches(3, {SDLK_DOWN, 0});
+  touches.push_back({SDLK_BACKSPACE, 8});
+  touches.insert(touches.end(), NOM_MAP_MAX + 1, {SDLK_n, 'n'});
+  lancer(proprietemap, touches);
+  EXPECT_EQ(std::string(general::nom_map.retournertexte()), std::string(NOM_MAP_MAX, 'n'));
+}
+
 TEST_F(Proprietes, ALongNameLeavesTheRowsUnderItReadable) { rangees_sous_un_long_nom_intactes(); }
 
 TEST_F(Proprietes, ANameRetypedAfterClearingItGivesTheMapNoLeadingBlank) {
