@@ -43,11 +43,16 @@ struct Entete {
   int codage = -1;  // -1: no WAV
   Uint32 canaux = 0;
   Uint32 frequence = 0;
+  Uint32 bits = 0;
 };
 
-// Walks the RIFF chunks up to the data as SDL's WAV readers do, but never
-// believes a length the file cannot hold: SDL would first allocate what a
-// damaged header claims (up to 4 GB) and only then find the file cut short.
+// Walks the RIFF chunks up to the data as both of SDL's WAV readers do: no
+// padding after an odd length, only "fact" and "LIST" before the format, the
+// first "fmt " taken whatever follows, read as a record of 16 bytes however
+// short it is, then every chunk skipped up to "data". A file they could read
+// otherwise than this walk does is refused. A length the file cannot hold is
+// never believed: SDL would first allocate what a damaged header claims (up
+// to 4 GB), and the stream's reader seeks past the end for ever.
 Entete lire_entete(const std::string& chemin) {
   Entete e;
   FILE* f = std::fopen(chemin.c_str(), "rb");
@@ -61,25 +66,27 @@ Entete lire_entete(const std::string& chemin) {
   Entete lu;
   unsigned char t[16];
   const long taille = std::fseek(f, 0, SEEK_END) == 0 ? std::ftell(f) : -1;
+  // The sample reader also takes "WAVE" as the second word, and then reads
+  // its chunks four bytes earlier.
   bool ok = taille >= 12 && std::fseek(f, 0, SEEK_SET) == 0 && lire(t, 12) && !std::memcmp(t, "RIFF", 4) &&
-            !std::memcmp(t + 8, "WAVE", 4);
+            std::memcmp(t + 4, "WAVE", 4) && !std::memcmp(t + 8, "WAVE", 4);
   for (long pos = 12; ok;) {
     ok = lire(t, 8);
     const Uint32 n = mot(t + 4, 4);
     if (!ok || Uint64{n} > Uint64(taille - pos - 8)) break;
-    if (!std::memcmp(t, "data", 4)) {
-      if (lu.codage >= 0) e = lu;
+    if (lu.codage >= 0 && !std::memcmp(t, "data", 4)) {
+      e = lu;
       break;
     }
-    // Both readers take the format as a whole record of 16 bytes.
-    if (!std::memcmp(t, "fmt ", 4) && lu.codage < 0 && n >= 16) {
-      ok = lire(t, 8);
+    if (lu.codage < 0 && std::memcmp(t, "fact", 4) && std::memcmp(t, "LIST", 4)) {
+      if (std::memcmp(t, "fmt ", 4) || n < 16 || !lire(t, 16)) break;
       lu.codage = static_cast<int>(mot(t, 2));
       lu.canaux = mot(t + 2, 2);
       lu.frequence = mot(t + 4, 4);
+      lu.bits = mot(t + 14, 2);
     }
     pos += 8 + long(n);
-    ok = ok && std::fseek(f, pos, SEEK_SET) == 0;
+    ok = std::fseek(f, pos, SEEK_SET) == 0;
   }
   std::fclose(f);
   return e;
@@ -108,9 +115,22 @@ Sortie sortie() {
 
 bool entete_convertible(const Entete& e, const Sortie& o) {
   if (e.canaux != 1 && e.canaux != 2 && e.canaux != 4 && e.canaux != 6) return false;
+  if (e.bits != 8 && e.bits != 16) return false;
   // Its widening to 4 or 6 channels breaks on an 8-bit output.
   if ((o.format & 0xFF) == 8 && o.canaux > 2 && e.canaux < Uint32(o.canaux)) return false;
   return e.frequence * Uint64{16} >= Uint64(o.frequence) && e.frequence <= Uint64(o.frequence) * 16;
+}
+
+// What SDL made of the file is judged again before a converter is built on
+// it: should its reading ever part from the walk above, a format the
+// converter cannot take stops here rather than in the converter.
+bool format_convertible(const SDL_AudioSpec& s, const Sortie& o) {
+  if (s.format != AUDIO_U8 && s.format != AUDIO_S16LSB) return false;
+  Entete e;
+  e.canaux = s.channels;
+  e.frequence = s.freq > 0 ? Uint32(s.freq) : 0;
+  e.bits = s.format & 0xFF;
+  return entete_convertible(e, o);
 }
 
 // `octets` is the decoded length a sample converts whole.
@@ -125,17 +145,20 @@ bool longueur_convertible(const SDL_AudioSpec& s, Uint32 octets, const Sortie& o
 // sounds stand in for it whatever plays them. Only plain PCM: the mixer's
 // stream reads nothing else, and SDL's readers of compressed WAVs divide by
 // the header's block size (a crash for 0) and lose their buffer on a damaged
-// block. A stream converts a buffer at a time: its length does not matter.
+// block. A stream converts a buffer at a time as it plays: its headers are
+// all there is to judge, and loading it whole (minutes of sound) only to
+// judge it would cost as much memory again at every battle start.
 bool decodable(const std::string& chemin, bool flux) {
   const Entete e = lire_entete(chemin);
   const Sortie o = sortie();
   if (e.codage != 1 || !entete_convertible(e, o)) return false;
+  if (flux) return true;
   SDL_AudioSpec format;
   Uint8* octets = nullptr;
   Uint32 longueur = 0;
   if (!SDL_LoadWAV(chemin.c_str(), &format, &octets, &longueur)) return false;
   SDL_FreeWAV(octets);
-  return flux || longueur_convertible(format, longueur, o);
+  return format_convertible(format, o) && longueur_convertible(format, longueur, o);
 }
 }  // namespace
 

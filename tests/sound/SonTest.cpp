@@ -63,10 +63,12 @@ TEST_F(SonTest, MixerOpenTakesOnlyWhatItsConverterCan) {
     for (int i = 0; i < 4; ++i) w[24 + i] = static_cast<char>(frequence >> (8 * i));
     return w;
   };
+  // SDL reads 16 bytes of the first format record, however short, not the whole one after it.
+  const std::string court = wav_muet().insert(12, wav(0, 44100).substr(12, 23)).replace(16, 1, "\x0f", 1);
   const std::pair<std::string, bool> cas[] = {{wav(0, 44100), false}, {wav(1, 0), false},   {wav(1, 1), false},
                                               {wav(1, 200), false},   {wav(1, 100000000), false},
                                               {"du texte", false},   {wav_muet().substr(0, 60), false},
-                                              {wav(2, 8000), true}};
+                                              {court, false},         {wav(2, 8000), true}};
   for (const auto& [octets, son] : cas)
     for (bool flux : {false, true}) {
       ecrire_fichier("Ambiance.wav", octets);
