@@ -17,6 +17,7 @@
 #include "engine/Fonctions.h"
 #include "engine/Saisie.h"
 #include "engine/ecriture_dynamique.h"
+#include "menus/EcranMenu.h"
 #include "platform/Utf8.h"
 #include "weapons/Armes.h"
 #include "weapons/Katana.h"
@@ -30,8 +31,8 @@ const char* nom_dans(T* const (&table)[N], int i) {
   return n ? n : "";
 }
 
-int hauteur(const ecriture2* e) { return e && e->nb_ligne > 0 && e->image && e->image[0] ? e->image[0]->h : 0; }
-int largeur(const ecriture2* e) { return e && e->nb_ligne > 0 && e->image && e->image[0] ? e->image[0]->w : 0; }
+using EcranMenu::hauteur;
+using EcranMenu::largeur;
 
 void remplir(Uint8 r, Uint8 g, Uint8 b) {
   if (general::ecran) SDL_FillRect(general::ecran, nullptr, SDL_MapRGB(general::ecran->format, r, g, b));

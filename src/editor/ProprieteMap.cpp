@@ -12,6 +12,7 @@
 #include "engine/Fonctions.h"
 #include "engine/Saisie.h"
 #include "engine/ecriture_dynamique.h"
+#include "menus/EcranMenu.h"
 
 namespace {
 
@@ -20,8 +21,8 @@ enum Ligne {
   SAUVER, CHARGER, DUREE, NB_LIGNES
 };
 
-int hauteur(const ecriture2* e) { return e && e->nb_ligne > 0 && e->image && e->image[0] ? e->image[0]->h : 0; }
-int largeur(const ecriture2* e) { return e && e->nb_ligne > 0 && e->image && e->image[0] ? e->image[0]->w : 0; }
+using EcranMenu::hauteur;
+using EcranMenu::largeur;
 
 void ajouter(int32_t& v, int32_t d) {
   if (d > 0 && v > INT32_MAX - d) v = INT32_MAX;

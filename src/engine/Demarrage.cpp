@@ -188,18 +188,18 @@ bool dessine_dans_sa_surface(TTF_Font* police, const std::string& chemin) {
       vu[indice] = true;
       glyphes.push_back({indice, avance, gauche, haut >= ascent});
     }
-    for (size_t i = 0; ok && i < glyphes.size() * glyphes.size(); ++i) {
-      const Glyphe& a = glyphes[i / glyphes.size()];
-      const Glyphe& b = glyphes[i % glyphes.size()];
-      long pas = a.avance;
-      FT_Vector k = {0, 0};
-      // Taken as the renderer takes it, whatever FreeType answers.
-      if (crenage && a.indice && b.indice) {
-        FT_Get_Kerning(face, a.indice, b.indice, FT_KERNING_DEFAULT, &k);
-        pas += k.x >> 6;
+    for (const Glyphe& a : glyphes)
+      for (const Glyphe& b : glyphes) {
+        if (!ok) break;
+        long pas = a.avance;
+        FT_Vector k = {0, 0};
+        // Taken as the renderer takes it, whatever FreeType answers.
+        if (crenage && a.indice && b.indice) {
+          FT_Get_Kerning(face, a.indice, b.indice, FT_KERNING_DEFAULT, &k);
+          pas += k.x >> 6;
+        }
+        ok = pas >= 0 && (!b.en_haut || pas + b.gauche >= 0);
       }
-      ok = pas >= 0 && (!b.en_haut || pas + b.gauche >= 0);
-    }
     FT_Done_Face(face);
   }
   FT_Done_FreeType(ft);
